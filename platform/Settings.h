@@ -1,0 +1,56 @@
+#pragma once
+// Every command-line option and environment variable the game reads, in one place.
+// main() parses them once; the toolkit and the platform services read them from here.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A frame to write to a PNG file (--screenshot FRAME:FILE.png).
+struct Screenshot {
+  long frame = 0;
+  std::string file;
+};
+
+struct Settings {
+  // Device and run (the toolkit layer).
+  int screenWidth = 640;            // portrait width: --device NAME or --screen-width N
+  bool headless = false;            // --headless
+  long frames = -1;                 // --frames N: end normally after N frames; -1 runs until quit
+  std::string scriptFile;           // --script FILE: events injected at frames
+  std::vector<Screenshot> screenshots;
+  std::string dataDir;              // --data DIR: the bundle; empty means the built-in one
+
+  // Platform services.
+  std::string language;             // --lang STRING: first preferred language, taken as it stands
+  std::string documentsDir;         // --documents DIR; empty: $XDG_DATA_HOME/halvoria
+  std::string cloudDir;             // --cloud DIR or HALVORIA_CLOUD_DIR; empty: no access
+  bool cloudSupport = true;         // --no-cloud-support: the system has no cloud documents
+  bool gameKit = true;              // --no-gamekit: Game Center is absent
+  bool gameCenterRefuses = false;   // --gamecenter-refuse: sign-in is refused
+  std::string analyticsKey;         // HALVORIA_ANALYTICS_KEY (never printed)
+  std::string reviewUrl;            // HALVORIA_REVIEW_URL
+
+  bool showHelp = false;            // --help
+};
+
+struct SettingsResult {
+  bool ok = false;
+  std::string error;                // one line saying what was wrong, when !ok
+  Settings settings;
+};
+
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// Reads the options (args without the program name), then the environment variables.
+SettingsResult parseSettings(const std::vector<std::string>& args, const EnvironmentLookup& getenv);
+
+// The text --help prints.
+std::string settingsHelp();
+
+// The settings of this process: set once by main, read by everyone after.
+const Settings& settings();
+void setSettings(const Settings& settings);
+
+}  // namespace platform
