@@ -23,8 +23,9 @@ struct Settings {
   std::string dataDir;              // --data DIR: the bundle; empty means the built-in one
 
   // Platform services.
+  std::string applicationName = "halvoria";  // names the documents folder and the log lines' sender
   std::string language;             // --lang STRING: first preferred language, taken as it stands
-  std::string documentsDir;         // --documents DIR; empty: $XDG_DATA_HOME/halvoria
+  std::string documentsDir;         // --documents DIR; empty: $XDG_DATA_HOME/<applicationName>
   std::string cloudDir;             // --cloud DIR or HALVORIA_CLOUD_DIR; empty: no access
   bool cloudSupport = true;         // --no-cloud-support: the system has no cloud documents
   bool gameKit = true;              // --no-gamekit: Game Center is absent
