@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,23 +16,28 @@ std::string withSlash(std::string path) {
   return path;
 }
 
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
+std::string homeFolder(const Settings& s) {
+  if (!s.home.empty() && s.home[0] == '/') return s.home;
   const passwd* entry = getpwuid(getuid());
   return entry && entry->pw_dir ? entry->pw_dir : "/tmp";
 }
 
 std::string chooseDocumentsDirectory() {
   const Settings& s = settings();
-  if (!s.documentsDir.empty()) return withSlash(s.documentsDir);
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (!s.documentsDir.empty()) return withSlash(absolutePath(s.documentsDir));
   // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
-  if (dataHome && dataHome[0] == '/') return withSlash(dataHome) + s.applicationName + "/";
-  return withSlash(homeFolder()) + ".local/share/" + s.applicationName + "/";
+  if (!s.dataHome.empty() && s.dataHome[0] == '/') return withSlash(s.dataHome) + s.applicationName + "/";
+  return withSlash(homeFolder(s)) + ".local/share/" + s.applicationName + "/";
 }
 
 }  // namespace
+
+std::string absolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return path;
+  return withSlash(buffer) + path;
+}
 
 bool makeFolders(const std::string& path) {
   if (path.empty()) return false;

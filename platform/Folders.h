@@ -4,10 +4,14 @@
 
 namespace platform {
 
-// The application's documents folder, ending in "/": --documents DIR, else $XDG_DATA_HOME/<app>/,
-// else ~/.local/share/<app>/. The folder (and its parents) is made on first use; if it cannot be
-// made, the path is still returned and the writes into it fail as writes do.
+// The application's documents folder, an absolute path ending in "/": --documents DIR (a relative one
+// taken from the current folder), else $XDG_DATA_HOME/<app>/, else ~/.local/share/<app>/, where <app>
+// is the settings' applicationName. The folder and its parents are made on first use; if that fails,
+// the path is still returned and writes into it fail as writes do.
 std::string documentsDirectory();
+
+// The path taken from the current folder when it is relative; unchanged when it begins with "/".
+std::string absolutePath(const std::string& path);
 
 // Makes a folder and its missing parents (mode 0700 for new ones). True when it exists afterwards.
 bool makeFolders(const std::string& path);

@@ -49,6 +49,12 @@ SettingsResult parseSettings(const std::vector<std::string>& args, const Environ
   s.analyticsKey = fromEnvironment(getenv, "HALVORIA_ANALYTICS_KEY");
   s.reviewUrl = fromEnvironment(getenv, "HALVORIA_REVIEW_URL");
   if (s.reviewUrl.empty()) s.reviewUrl = kDefaultReviewUrl;
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    s.systemLanguages = fromEnvironment(getenv, name);
+    if (!s.systemLanguages.empty()) break;
+  }
+  s.dataHome = fromEnvironment(getenv, "XDG_DATA_HOME");
+  s.home = fromEnvironment(getenv, "HOME");
 
   auto fail = [&result](const std::string& message) {
     result.ok = false;
@@ -130,7 +136,8 @@ std::string settingsHelp() {
       "\n"
       "Services:\n"
       "  --lang CODE            first preferred language (else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-      "  --documents DIR        the documents folder (default $XDG_DATA_HOME/halvoria)\n"
+      "  --documents DIR        the documents folder (default $XDG_DATA_HOME/halvoria,\n"
+      "                         else ~/.local/share/halvoria)\n"
       "  --cloud DIR            the cloud container folder (or HALVORIA_CLOUD_DIR); none: no access\n"
       "  --no-cloud-support     the system has no cloud documents at all\n"
       "  --no-gamekit           Game Center is not there\n"
@@ -139,13 +146,15 @@ std::string settingsHelp() {
       "\n"
       "Environment:\n"
       "  HALVORIA_CLOUD_DIR     the cloud container folder\n"
-      "  HALVORIA_ANALYTICS_KEY the usage-analytics application key\n"
-      "  HALVORIA_REVIEW_URL    the address of the store's review page\n";
+      "  HALVORIA_ANALYTICS_KEY the usage-analytics application key (never shown)\n"
+      "  HALVORIA_REVIEW_URL    the address of the store's review page (http or https)\n"
+      "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the preferred languages, without --lang\n"
+      "  XDG_DATA_HOME, HOME    where the documents folder lies, without --documents\n";
 }
 
 namespace {
 Settings& processSettings() {
-  static Settings s;
+  static Settings s = parseSettings({}, [](const char* name) -> const char* { return std::getenv(name); }).settings;
   return s;
 }
 }  // namespace

@@ -32,6 +32,13 @@ struct Settings {
   bool gameCenterRefuses = false;   // --gamecenter-refuse: sign-in is refused
   std::string analyticsKey;         // HALVORIA_ANALYTICS_KEY (never printed)
   std::string reviewUrl;            // HALVORIA_REVIEW_URL
+  bool gameCenterBanner = true;     // false: a system whose achievements lack the completion banner
+                                    // (no option; tests set it)
+
+  // The system environment the services read.
+  std::string systemLanguages;      // the first set of LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+  std::string dataHome;             // XDG_DATA_HOME
+  std::string home;                 // HOME
 
   bool showHelp = false;            // --help
 };
@@ -50,7 +57,8 @@ SettingsResult parseSettings(const std::vector<std::string>& args, const Environ
 // The text --help prints.
 std::string settingsHelp();
 
-// The settings of this process: set once by main, read by everyone after.
+// The settings of this process: set once by main, read by everyone after. Until main sets them they
+// are the environment's with no options.
 const Settings& settings();
 void setSettings(const Settings& settings);
 

@@ -1,0 +1,15 @@
+#pragma once
+// The services' background queue: one worker thread runs file work in the order it was queued, so
+// two saves of one file land in the order they were made. Results go back through the main queue.
+#include <functional>
+
+namespace platform {
+
+// Queues a task for the worker. Safe from any thread.
+void dispatchToBackground(std::function<void()> task);
+
+// Blocks until every task queued so far has run (tasks they queue on the main queue wait there).
+// Also runs by itself when the process exits normally, so no started write is cut short.
+void waitForBackgroundWork();
+
+}  // namespace platform
