@@ -1,0 +1,209 @@
+#include "toolkit/SoundPlayer.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <sndfile.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "toolkit/DataPath.h"
+
+namespace tk {
+namespace {
+
+// Voices one sound may have at once with multi-play on; a further play takes over the oldest.
+constexpr std::size_t kMaxVoices = 16;
+
+// The process's audio device. Opened on first use; without one every sound is silent.
+struct SoundDevice {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool tried = false;
+  unsigned generation = 0;  // raised each time a device is opened, so stale AL names are never used
+};
+
+SoundDevice& soundDevice() {
+  static SoundDevice* device = new SoundDevice;  // outlives every player, whatever the exit order
+  return *device;
+}
+
+bool openSoundDevice() {
+  SoundDevice& d = soundDevice();
+  if (d.context) return true;
+  if (d.tried) return false;
+  d.tried = true;
+  d.device = alcOpenDevice(nullptr);
+  if (!d.device) {
+    std::fprintf(stderr, "No audio device: sounds are silent\n");
+    return false;
+  }
+  d.context = alcCreateContext(d.device, nullptr);
+  if (!d.context || !alcMakeContextCurrent(d.context)) {
+    std::fprintf(stderr, "The audio device gave no mixing context: sounds are silent\n");
+    if (d.context) alcDestroyContext(d.context);
+    alcCloseDevice(d.device);
+    d.context = nullptr;
+    d.device = nullptr;
+    return false;
+  }
+  ++d.generation;
+  return true;
+}
+
+// Whole-file decoding to 16-bit samples, mono or stereo.
+bool decodeSound(const std::string& path, std::vector<short>& samples, int& channels, int& rate) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (!file) return false;
+  bool ok = (info.channels == 1 || info.channels == 2) && info.frames >= 0 && info.samplerate > 0;
+  if (ok) {
+    samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
+    samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
+    channels = info.channels;
+    rate = info.samplerate;
+  }
+  sf_close(file);
+  return ok;
+}
+
+}  // namespace
+
+struct SoundPlayer::Player {
+  float volume = 1.0f;
+  bool multiPlay = false;
+  bool loaded = false;
+  ALuint buffer = 0;
+  std::vector<ALuint> voices;
+  std::size_t nextVoice = 0;  // the voice a full multi-play takes over next
+  unsigned generation = 0;
+
+  ~Player() { unload(); }
+
+  bool live() const { return buffer != 0 && generation == soundDevice().generation && soundDevice().context; }
+
+  void unload() {
+    if (live()) {
+      for (ALuint voice : voices) alSourceStop(voice);
+      if (!voices.empty()) alDeleteSources(static_cast<ALsizei>(voices.size()), voices.data());
+      alDeleteBuffers(1, &buffer);
+    }
+    voices.clear();
+    nextVoice = 0;
+    buffer = 0;
+    loaded = false;
+  }
+
+  ALuint newVoice() {
+    ALuint voice = 0;
+    alGenSources(1, &voice);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    voices.push_back(voice);
+    return voice;
+  }
+
+  static bool playing(ALuint voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+  }
+
+  // The voice the next play uses: with multi-play a free one, a new one, or the oldest.
+  ALuint voiceForPlay() {
+    if (!multiPlay) return voices.empty() ? newVoice() : voices[0];
+    for (ALuint voice : voices)
+      if (!playing(voice)) return voice;
+    if (voices.size() < kMaxVoices) {
+      if (ALuint voice = newVoice()) return voice;
+    }
+    if (voices.empty()) return 0;
+    ALuint voice = voices[nextVoice % voices.size()];
+    nextVoice = (nextVoice + 1) % voices.size();
+    return voice;
+  }
+};
+
+SoundPlayer::SoundPlayer() : player_(std::make_shared<Player>()) {}
+
+bool SoundPlayer::loadSound(const std::string& path, bool /*stream*/) {
+  Player& p = *player_;
+  p.unload();
+  const std::string resolved = resolveDataPath(path);
+  std::vector<short> samples;
+  int channels = 0, rate = 0;
+  if (!decodeSound(resolved, samples, channels, rate)) {
+    std::fprintf(stderr, "Couldn't load sound from %s\n", resolved.c_str());
+    return false;
+  }
+  p.loaded = true;
+  if (!openSoundDevice()) return true;  // silence, not a failure
+  alGetError();
+  alGenBuffers(1, &p.buffer);
+  alBufferData(p.buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(short)), rate);
+  if (alGetError() != AL_NO_ERROR) {
+    if (p.buffer) alDeleteBuffers(1, &p.buffer);
+    p.buffer = 0;
+    return true;
+  }
+  p.generation = soundDevice().generation;
+  return true;
+}
+
+void SoundPlayer::unloadSound() { player_->unload(); }
+
+bool SoundPlayer::isLoaded() const { return player_->loaded; }
+
+void SoundPlayer::setVolume(float volume) {
+  Player& p = *player_;
+  p.volume = volume;
+  if (p.live())
+    for (ALuint voice : p.voices) alSourcef(voice, AL_GAIN, volume);
+}
+
+float SoundPlayer::getVolume() const { return player_->volume; }
+
+void SoundPlayer::setMultiPlay(bool on) { player_->multiPlay = on; }
+
+bool SoundPlayer::getMultiPlay() const { return player_->multiPlay; }
+
+void SoundPlayer::play() {
+  Player& p = *player_;
+  if (!p.live()) return;
+  ALuint voice = p.voiceForPlay();
+  if (!voice) return;
+  alSourceStop(voice);
+  alSourceRewind(voice);
+  alSourcef(voice, AL_GAIN, p.volume);
+  alSourcePlay(voice);
+}
+
+void SoundPlayer::stop() {
+  Player& p = *player_;
+  if (!p.live()) return;
+  for (ALuint voice : p.voices) alSourceStop(voice);
+}
+
+bool SoundPlayer::isPlaying() const {
+  const Player& p = *player_;
+  if (!p.live()) return false;
+  for (ALuint voice : p.voices)
+    if (Player::playing(voice)) return true;
+  return false;
+}
+
+void closeSoundDevice() {
+  SoundDevice& d = soundDevice();
+  if (d.context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(d.context);
+    alcCloseDevice(d.device);
+  }
+  d.context = nullptr;
+  d.device = nullptr;
+  d.tried = false;
+}
+
+}  // namespace tk
