@@ -159,4 +159,10 @@ class halvoria : public tk::TouchApp {
   bool askToRate;
   std::string languageCode;       // "en", "es", "fr", "it", "de", "ko", "ja" or "zh"
   int tutorialTimer;
+
+ private:
+  // Steps of setup.
+  void setMemberDefaults();
+  void loadAssets();
+  void loadToneSounds();
 };
