@@ -1,0 +1,118 @@
+"""The game's English screen texts and their translations, by image number.
+
+Images 0 to 4 are the tutorial lines of levels 1 to 5, 5 the rating question,
+6 and 7 its answers, 8 the completion word, 9 the thank-you line and 10 the
+level-select line. The tutorial lines keep the English lower-case style.
+A "|" marks where a line may be broken when it is too wide for the screen;
+a line without one is broken at the space nearest its middle.
+"""
+
+ENGLISH = [
+    "tap a color to release a burst",
+    "the burst must hit the white dot",
+    "lower tones release slower bursts",
+    "higher tones release faster bursts",
+    "bursts must touch the dot at the same time",
+    "Would you consider rating Halvoria?",
+    "yes",
+    "no",
+    "COMPLETE",
+    "Thank you for playing!",
+    "move the white dot to select a level",
+]
+
+NNBSP = "\u202f"  # narrow no-break space, before French ? and !
+
+TRANSLATIONS = {
+    "es": [
+        "toca un color para lanzar una onda",
+        "la onda debe tocar el punto blanco",
+        "tonos graves, ondas más lentas",
+        "tonos agudos, ondas más rápidas",
+        "las ondas deben tocar el punto a la vez",
+        "¿Te gustaría valorar Halvoria?",
+        "sí",
+        "no",
+        "COMPLETADO",
+        "¡Gracias por jugar!",
+        "elige un nivel con el punto blanco",
+    ],
+    "fr": [
+        "touche une couleur pour lancer une onde",
+        "l’onde doit atteindre le point blanc",
+        "notes graves, ondes plus lentes",
+        "notes aiguës, ondes plus rapides",
+        "les ondes doivent toucher le point ensemble",
+        "Veux-tu noter Halvoria" + NNBSP + "?",
+        "oui",
+        "non",
+        "TERMINÉ",
+        "Merci d’avoir joué" + NNBSP + "!",
+        "choisis un niveau avec le point blanc",
+    ],
+    "it": [
+        "tocca un colore per lanciare un’onda",
+        "l’onda deve colpire il punto bianco",
+        "i toni bassi lanciano onde più lente",
+        "i toni alti lanciano onde più veloci",
+        "le onde devono toccare il punto insieme",
+        "Ti andrebbe di valutare Halvoria?",
+        "sì",
+        "no",
+        "COMPLETATO",
+        "Grazie per aver giocato!",
+        "scegli un livello col punto bianco",
+    ],
+    "de": [
+        "tippe auf eine Farbe für eine Welle",
+        "triff den weißen Punkt mit der Welle",
+        "tiefe Töne senden langsamere Wellen",
+        "hohe Töne senden schnellere Wellen",
+        "die Wellen müssen den Punkt zugleich treffen",
+        "Möchtest du Halvoria bewerten?",
+        "ja",
+        "nein",
+        "GESCHAFFT",
+        "Danke fürs Spielen!",
+        "wähle ein Level mit dem weißen Punkt",
+    ],
+    "ko": [
+        "색을 눌러 파동을 보내세요",
+        "파동이 흰 점에 닿아야 해요",
+        "낮은 음은 느린 파동을 보내요",
+        "높은 음은 빠른 파동을 보내요",
+        "파동들이 동시에 점에 닿아야 해요",
+        "Halvoria를 평가해 주시겠어요?",
+        "네",
+        "아니요",
+        "완료",
+        "플레이해 주셔서 감사합니다!",
+        "흰 점을 움직여 레벨을 고르세요",
+    ],
+    "ja": [
+        "色をタップして|波を放とう",
+        "波を|白い点に当てよう",
+        "低い音は|遅い波を放つ",
+        "高い音は|速い波を放つ",
+        "波を同時に|点に当てよう",
+        "Halvoriaを|評価してもらえますか？",
+        "はい",
+        "いいえ",
+        "コンプリート",
+        "遊んでくれて|ありがとう！",
+        "白い点を動かして|レベルを選ぼう",
+    ],
+    "zh": [
+        "点击颜色，|释放波纹",
+        "波纹要|击中白点",
+        "低音释放的|波纹更慢",
+        "高音释放的|波纹更快",
+        "波纹必须|同时碰到白点",
+        "愿意给 Halvoria |评分吗？",
+        "是",
+        "否",
+        "完成",
+        "感谢游玩！",
+        "移动白点|来选择关卡",
+    ],
+}
