@@ -6,13 +6,14 @@
 
 namespace platform {
 namespace {
+// Never destroyed: background work finishing while the process exits may still queue here.
 std::mutex& queueMutex() {
-  static std::mutex m;
-  return m;
+  static std::mutex* m = new std::mutex;
+  return *m;
 }
 std::deque<std::function<void()>>& queue() {
-  static std::deque<std::function<void()>> q;
-  return q;
+  static auto* q = new std::deque<std::function<void()>>;
+  return *q;
 }
 }  // namespace
 

@@ -1,0 +1,135 @@
+#include "platform/Records.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool writeAll(int fd, const void* bytes, std::size_t length) {
+  const char* p = static_cast<const char*>(bytes);
+  while (length > 0) {
+    ssize_t written = ::write(fd, p, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string utcTimestamp() {
+  timeval now {};
+  gettimeofday(&now, nullptr);
+  tm utc {};
+  gmtime_r(&now.tv_sec, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
+  char millis[8];
+  std::snprintf(millis, sizeof millis, ".%03dZ", static_cast<int>(now.tv_usec / 1000) % 1000);
+  return std::string(stamp) + millis;
+}
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::vector<unsigned char>& out) {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return ReadResult::failed;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ReadResult::notARegularFile;
+  }
+  if (static_cast<unsigned long long>(info.st_size) > maxLength) {
+    ::close(fd);
+    return ReadResult::tooLarge;
+  }
+  // Read up to one byte past the limit: a file that grew since fstat is still refused.
+  std::vector<unsigned char> buffer(maxLength + 1);
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return ReadResult::failed;
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  if (filled > maxLength) return ReadResult::tooLarge;
+  buffer.resize(filled);
+  out.swap(buffer);
+  return ReadResult::ok;
+}
+
+bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t length) {
+  const std::string folder = folderOf(path);
+  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  if (name.empty()) return false;
+  std::string temporary = (folder == "/" ? std::string() : folder) + "/." + name + ".XXXXXX";
+  int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes, length) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folder);
+  return true;
+}
+
+bool appendLine(const std::string& path, const std::string& line) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::string text = line + "\n";
+  bool ok = writeAll(fd, text.data(), text.size());
+  return (::close(fd) == 0) && ok;
+}
+
+}  // namespace platform

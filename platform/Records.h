@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers the services share for their files: timestamps, JSON text, whole-file reads and
+// atomic writes, appended lines.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The current time in UTC, "2024-05-01T12:00:00.123Z".
+std::string utcTimestamp();
+
+// A JSON string literal of the text, quotes included.
+std::string jsonString(const std::string& text);
+
+enum class ReadResult { ok, missing, notARegularFile, tooLarge, failed };
+
+// Reads a whole regular file of at most maxLength bytes. Never blocks on a pipe or device.
+ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::vector<unsigned char>& out);
+
+// Replaces the file with the bytes: a temporary file in the same folder, written, flushed to disk and
+// renamed over the old one, then the folder flushed. A reader sees the old file or the new, whole.
+// On failure the old file is left as it was and the temporary file removed.
+bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t length);
+
+// Appends the text plus a line feed to the file (made with mode 0600) in one write.
+bool appendLine(const std::string& path, const std::string& line);
+
+}  // namespace platform
