@@ -9,7 +9,7 @@ wide and the 13-point ring line, a ring lies on a still dot for (24 - 13/2) / sp
 frames: 39 frames for the slowest tone, 7 for the fastest.
 
 Colours run through the spectrum like the pitches, red for the lowest tone to pink
-for the highest, at one perceived lightness (OKLCH L 0.76) so that every tone reads
+for the highest, at about one perceived lightness (OKLCH L 0.76, the yellows a little lighter) so that every tone reads
 equally well on black.
 
 Usage: make_tone_table.py DATA_DIR
@@ -22,6 +22,7 @@ TYPES = 13
 SLOWEST, FASTEST = 0.45, 2.4
 LIGHTNESS, CHROMA = 0.76, 0.19
 FIRST_HUE, LAST_HUE = 25.0, 350.0
+YELLOW_LIFT = 0.09
 
 
 def speed(index):
@@ -44,10 +45,13 @@ def srgb_byte(linear):
 
 def colour(index):
     """The tone's colour in sRGB bytes; the chroma is lowered until it fits the gamut."""
-    hue = math.radians(FIRST_HUE + (LAST_HUE - FIRST_HUE) * index / (TYPES - 1))
+    degrees = FIRST_HUE + (LAST_HUE - FIRST_HUE) * index / (TYPES - 1)
+    hue = math.radians(degrees)
+    # Yellows look dull at the common lightness: lift them a little.
+    lightness = LIGHTNESS + YELLOW_LIFT * math.exp(-((degrees - 105.0) / 30.0) ** 2)
     chroma = CHROMA
     while True:
-        rgb = oklab_to_linear_srgb(LIGHTNESS, chroma * math.cos(hue), chroma * math.sin(hue))
+        rgb = oklab_to_linear_srgb(lightness, chroma * math.cos(hue), chroma * math.sin(hue))
         if all(-1e-4 <= c <= 1.0001 for c in rgb) or chroma <= 0:
             return tuple(srgb_byte(c) for c in rgb)
         chroma -= 0.002
