@@ -1,5 +1,7 @@
 #include "toolkit/DataPath.h"
 
+#include "platform/Folders.h"
+
 namespace tk {
 namespace {
 std::string& dataPathRoot() {
@@ -18,6 +20,17 @@ const std::string& getDataPathRoot() { return dataPathRoot(); }
 std::string resolveDataPath(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
   return dataPathRoot() + path;
+}
+
+std::string resolveDataPath(const std::string& path, bool makeAbsolute) {
+  std::string resolved = resolveDataPath(path);
+  return makeAbsolute ? platform::absolutePath(resolved) : resolved;
+}
+
+std::string documentsDirectory() {
+  std::string folder = platform::documentsDirectory();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
 }
 
 }  // namespace tk

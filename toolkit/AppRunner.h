@@ -1,0 +1,112 @@
+#pragma once
+// One run of an application on the device screen: launch, frames, touches, lifecycle and the
+// normal end. runApp drives it for the process; tests drive it directly, frame by frame.
+//
+// Frames are numbered from 0. In each tick the script's events for that frame are delivered, the
+// main queue is drained, and, while the application is active, one frame runs: update, then under
+// the rendering lock the screen is cleared to the background colour with a pixel projection
+// (origin at the top left of the current orientation), draw, and present. Screenshots are taken
+// just before present.
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Settings.h"
+#include "toolkit/BaseApp.h"
+#include "toolkit/Script.h"
+#include "toolkit/Surface.h"
+
+namespace tk {
+
+struct RunOptions {
+  int screenWidth = 640;   // the device's portrait width
+  bool headless = true;
+  long frames = -1;        // end after this many frames; -1: run until the end is asked for
+  std::vector<ScriptEvent> script;
+  std::vector<platform::Screenshot> screenshots;
+  std::string dataDir;     // the bundle; empty: the built-in one
+  std::string title;       // the window's title
+
+  // The options of this process (the script is not read here: see loadScript).
+  static RunOptions fromSettings(const platform::Settings& settings);
+};
+
+class AppRunner : private SurfaceEvents {
+ public:
+  explicit AppRunner(const RunOptions& options);
+  ~AppRunner() override;  // ends the run as finish() does, if it has not ended
+
+  // Makes the surface (a window or an offscreen one). False with the reason in `error`.
+  bool open(std::string& error);
+
+  // Keeps `app` in the run's shared owner until finish() deletes it.
+  void adopt(BaseApp* app);
+  // Launches the adopted object: surface, data path, portrait orientation, the toolkit's own touch
+  // binding, setup, and becoming active. False (the object still owned) when no surface can be made.
+  bool launch(std::string& error);
+  bool launch(BaseApp* app, std::string& error) {
+    adopt(app);
+    return launch(error);
+  }
+
+  // One tick as described above. False once the run should end.
+  bool tick();
+  // Ticks until the run should end; a window's frames follow the frame timer.
+  void runToEnd();
+
+  // The normal end: the application's exit(), the exit event, then the object is deleted; then the
+  // sound device and the surface are closed. Runs once.
+  void finish();
+
+  // Lifecycle: become-active starts the frames, then gotFocus; resign-active stops them, then lostFocus.
+  void becomeActive();
+  void resignActive();
+  void memoryWarning();
+  // A touch at (x, y) in pixels of the current orientation. A cancel is followed by the touch's up.
+  void deliverTouch(TouchEventArgs::Type type, float x, float y, int id);
+  // Asks the run to end after the current tick (window closed, a signal, a script's quit).
+  void requestEnd() { endRequested_ = true; }
+
+  bool isActive() const { return active_; }
+  bool isLaunched() const { return launched_; }
+  long frameNumber() const { return tick_; }
+  BaseApp* app() const { return app_.get(); }
+  Surface* surface() const { return surface_.get(); }
+  void readPixels(std::vector<unsigned char>& rgbaTopDown) const;
+
+ private:
+  void touch(TouchEventArgs::Type type, float x, float y, int id) override;
+  void focus(bool gained) override;
+  void quit() override { requestEnd(); }
+  BaseApp* hooks() override { return app_.get(); }
+
+  void deliverScript();
+  void frame();
+  void clearAndProject();
+  void takeScreenshots();
+  void waitForNextFrame();
+  bool shouldEnd() const;
+
+  RunOptions options_;
+  std::unique_ptr<Surface> surface_;
+  std::shared_ptr<BaseApp> app_;
+  std::mutex renderingLock_;
+  std::set<int> touchesDown_;
+  std::size_t nextScript_ = 0;
+  long tick_ = 0;
+  double nextFrameAt_ = 0.0;  // seconds on the steady clock
+  bool verticalSync_ = false;
+  bool launched_ = false;
+  bool active_ = false;
+  bool endRequested_ = false;
+  bool finished_ = false;
+};
+
+// True once SIGINT or SIGTERM has arrived (after installEndSignals).
+bool endSignalled();
+// Turns SIGINT and SIGTERM into a normal end of the run.
+void installEndSignals();
+
+}  // namespace tk
