@@ -57,13 +57,16 @@ class BackgroundQueue {
 };
 
 BackgroundQueue& backgroundQueue() {
-  static BackgroundQueue* queue = [] {
-    BackgroundQueue* q = new BackgroundQueue;
-    std::atexit([] { waitForBackgroundWork(); });
-    return q;
-  }();
+  static BackgroundQueue* queue = new BackgroundQueue;
   return *queue;
 }
+
+// Registered before main starts, so it runs after every exit handler registered later (an
+// application's own saves at exit among them): the process ends only once their writes are done.
+const bool waitsAtExit = [] {
+  std::atexit([] { waitForBackgroundWork(); });
+  return true;
+}();
 
 }  // namespace
 
