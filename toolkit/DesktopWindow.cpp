@@ -60,11 +60,24 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
   deviceWidth_ = width;
   deviceHeight_ = height;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
   videoStarted_ = true;
+  // SDL falls back to drivers that draw where nobody sees it; a window needs a real display,
+  // unless SDL_VIDEODRIVER asks for such a driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                                 std::strcmp(driver, "evdev") == 0);
+  if (unseen && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display to open a window on";
+    return false;
+  }
   // The ES profile and its version must be chosen before the window is made.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
