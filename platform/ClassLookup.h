@@ -9,8 +9,8 @@ struct ObjectClass {
   const char* name;
 };
 
-// The class of that name, or nullptr when the system lacks it. "GKLocalPlayer" and "GKAchievement"
-// are there unless Game Center is absent (--no-gamekit).
+// The class of that name, or nullptr when the system lacks it. The lookup knows the classes that may
+// be missing: "GKLocalPlayer" and "GKAchievement", there unless Game Center is absent (--no-gamekit).
 const ObjectClass* NSClassFromString(const std::string& name);
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/Data.h"
 
+#include <cstdarg>
+
+#include "platform/Records.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +74,14 @@ std::optional<std::string> stringWithBytes(const void* bytes, std::size_t length
   const unsigned char* s = static_cast<const unsigned char*>(bytes);
   if (!isValidUTF8(s, length)) return std::nullopt;
   return std::string(reinterpret_cast<const char*>(s), length);
+}
+
+std::string stringWithFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = formatText(format, args);
+  va_end(args);
+  return text;
 }
 
 std::optional<std::string> stringWithCString(const char* text, NSStringEncoding encoding) {

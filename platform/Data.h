@@ -29,6 +29,9 @@ enum NSStringEncoding { NSUTF8StringEncoding = 4 };
 // forms, surrogates and code points past U+10FFFF are not). A zero byte is kept as a character.
 std::optional<std::string> stringWithBytes(const void* bytes, std::size_t length, NSStringEncoding encoding);
 
+// Text made printf-style, e.g. stringWithFormat("%d", level). Objects are passed as text ("%s").
+std::string stringWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Text from a zero-terminated string in an encoding; none for a null pointer or invalid bytes.
 std::optional<std::string> stringWithCString(const char* text, NSStringEncoding encoding);
 

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/Records.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -57,24 +59,12 @@ std::string prefix() {
   return std::string(stamp) + millis + program_invocation_short_name + "[" + std::to_string(getpid()) + "] ";
 }
 
-std::string format(const char* fmt, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, fmt, copy);
-  va_end(copy);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::vsnprintf(&text[0], text.size(), fmt, args);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
 }  // namespace
 
 void NSLog(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::string message = oneLine(format(fmt, args));
+  std::string message = oneLine(formatText(fmt, args));
   va_end(args);
 
   std::lock_guard<std::mutex> lock(logMutex());

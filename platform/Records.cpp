@@ -40,6 +40,18 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string formatText(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::vsnprintf(&text[0], text.size(), format, args);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
 std::string utcTimestamp() {
   timeval now {};
   gettimeofday(&now, nullptr);

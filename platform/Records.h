@@ -1,11 +1,15 @@
 #pragma once
 // Small helpers the services share for their files: timestamps, JSON text, whole-file reads and
 // atomic writes, appended lines.
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// printf-style formatting into a string.
+std::string formatText(const char* format, va_list args);
 
 // The current time in UTC, "2024-05-01T12:00:00.123Z".
 std::string utcTimestamp();

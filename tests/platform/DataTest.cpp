@@ -33,6 +33,8 @@ TEST(Data, TextFromBytesIsOnlyValidUTF8) {
   }
   EXPECT_FALSE(platform::stringWithCString(nullptr, platform::NSUTF8StringEncoding));
   EXPECT_EQ(*platform::stringWithCString("win5", platform::NSUTF8StringEncoding), "win5");
+  EXPECT_EQ(platform::stringWithFormat("%splayerdata.xml", "file:///c/"), "file:///c/playerdata.xml");
+  EXPECT_EQ(platform::stringWithFormat("%d", -12), "-12");
 }
 
 TEST(Data, KeepsItsBytes) {
