@@ -1,0 +1,117 @@
+// Sounds mixed by OpenAL Soft's wave writer into a file, read back to hear them.
+#include "toolkit/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "SoundTestTone.h"
+#include "toolkit/DataPath.h"
+
+namespace {
+
+const std::string kFolder = "/tmp/toolkit-sound-" + std::to_string(getpid()) + "/";
+const std::string kCapture = kFolder + "mix.wav";
+
+// The backend is chosen when OpenAL Soft first starts, so this runs before any test.
+const bool kWaveBackend = [] {
+  std::system(("mkdir -p " + kFolder).c_str());
+  std::ofstream(kFolder + "alsoft.conf") << "[wave]\nfile=" << kCapture << "\n";
+  setenv("ALSOFT_CONF", (kFolder + "alsoft.conf").c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  return writeTone(kFolder + "tone.caf", 0.3);
+}();
+
+struct RemoveFolder : testing::Environment {
+  void TearDown() override { std::system(("rm -rf " + kFolder).c_str()); }
+};
+testing::Environment* const kCleanup = testing::AddGlobalTestEnvironment(new RemoveFolder);
+
+// Plays `sound` the way `play` says, lets the writer record it, closes the device and returns the
+// loudest sample of the capture.
+template <class Play>
+float capturedPeak(Play play) {
+  std::remove(kCapture.c_str());
+  play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(450));
+  tk::closeSoundDevice();  // the writer completes the file's header on close
+  SF_INFO info{};
+  SNDFILE* file = sf_open(kCapture.c_str(), SFM_READ, &info);
+  if (!file) return -1.0f;
+  std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+  sf_read_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(file);
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  return peak;
+}
+
+TEST(SoundPlayer, PlaysAudiblyAtItsVolume) {
+  ASSERT_TRUE(kWaveBackend);
+  tk::setDataPathRoot(kFolder);
+  float full = capturedPeak([] {
+    tk::SoundPlayer sound;
+    ASSERT_TRUE(sound.loadSound("tone.caf", false));
+    sound.play();
+    EXPECT_TRUE(sound.isPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  });
+  float quiet = capturedPeak([] {
+    tk::SoundPlayer sound;
+    sound.setVolume(0.35f);  // given before the load, kept through it
+    sound.setMultiPlay(true);
+    ASSERT_TRUE(sound.loadSound("tone.caf", false));
+    EXPECT_FLOAT_EQ(sound.getVolume(), 0.35f);
+    sound.play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  });
+  EXPECT_GT(full, 0.2f);
+  EXPECT_NEAR(quiet / full, 0.35f, 0.08f);
+}
+
+TEST(SoundPlayer, CopiesShareOnePlayerThatOutlivesTheOriginal) {
+  tk::setDataPathRoot(kFolder);
+  float peak = capturedPeak([] {
+    auto original = std::make_unique<tk::SoundPlayer>();
+    tk::SoundPlayer copy = *original;
+    copy.setMultiPlay(true);
+    EXPECT_TRUE(original->getMultiPlay());
+    ASSERT_TRUE(original->loadSound(kFolder + "tone.caf"));
+    EXPECT_TRUE(copy.isLoaded());
+    original.reset();  // the sample stays loaded while a copy is left
+    copy.play();
+    copy.play();  // overlapping itself
+    EXPECT_TRUE(copy.isPlaying());
+    copy.stop();
+    EXPECT_FALSE(copy.isPlaying());
+    copy.play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  });
+  EXPECT_GT(peak, 0.2f);
+}
+
+TEST(SoundPlayer, AMissingFileLogsOneLineAndStaysSilent) {
+  tk::setDataPathRoot(kFolder);
+  float peak = capturedPeak([] {
+    tk::SoundPlayer sound;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound.loadSound("sfx/none.caf"));
+    sound.play();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Couldn't load sound from " + kFolder + "sfx/none.caf\n");
+    EXPECT_FALSE(sound.isLoaded());
+    EXPECT_FALSE(sound.isPlaying());
+    // Something else must open the device for a capture to exist.
+    tk::SoundPlayer other;
+    other.loadSound(kFolder + "tone.caf");
+  });
+  EXPECT_EQ(peak, 0.0f);
+}
+
+}  // namespace
