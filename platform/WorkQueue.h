@@ -9,7 +9,8 @@ namespace platform {
 void dispatchToBackground(std::function<void()> task);
 
 // Blocks until every task queued so far has run (tasks they queue on the main queue wait there).
-// Also runs by itself when the process exits normally, so no started write is cut short.
+// Not from a background task. Also runs by itself when the process exits normally, after the exit
+// handlers registered once the process had started, so no started write is cut short.
 void waitForBackgroundWork();
 
 }  // namespace platform
