@@ -1,0 +1,150 @@
+// The level loader: builds the current level's dots and tones from the level file and the tone file,
+// scaled from the 480 by 320 design to the device class.
+#include <cmath>
+#include <string>
+
+#include "app/DeviceClass.h"
+#include "app/halvoria.h"
+#include "toolkit/DataPath.h"
+#include "xmlsettings/XmlSettings.h"
+
+namespace {
+
+const char* const levelFile = "xml/levels.xml";
+const char* const toneFile = "xml/buttons.xml";
+
+// Stretch and shift of the two tablet classes (double constants; the offsets are added as floats).
+const double ipadStretch = 1.06666667;
+const double ipadRetinaStretch = 2.13333334;
+const float ipadShift = 42.0f;
+const float ipadRetinaShift = 84.0f;
+
+const double orbitDivisor = 2.5;
+const float quarterTurn = static_cast<float>(M_PI / 2.0);  // 1.5707964
+
+// Ring speed adjustments of the tablets.
+const double tabletSpeedStep = 0.3;
+const double retinaSpeedFactor = 1.32;
+
+float stretched(float value, double factor) { return static_cast<float>(value * factor); }
+
+// Reads element i of the level and sets its position, orbit and start values (steps 1 to 5 of the
+// level pass). Its type is read by the caller.
+void readElement(const halvoria& app, XmlSettings& xml, int i, button& b) {
+  const double x = xml.getAttribute("button", "x", 0.0, i);
+  const double y = xml.getAttribute("button", "y", 0.0, i);
+  const double xShaper = xml.getAttribute("button", "xShaper", 0.0, i);
+  const double yShaper = xml.getAttribute("button", "yShaper", 0.0, i);
+  const double shaperIncX = xml.getAttribute("button", "shaperIncX", 0.0, i);
+  const double shaperIncY = xml.getAttribute("button", "shaperIncY", 0.0, i);
+  const int xMath = xml.getAttribute("button", "xMath", 0, i);
+  const int yMath = xml.getAttribute("button", "yMath", 0, i);
+  xml.getAttribute("button", "damping", 0.0, i);   // read, without effect
+  xml.getAttribute("button", "velocity", 0.0, i);  // read, without effect
+
+  // The retina tablet scales by 2, not by deviceScale + 1, before its own stretch.
+  const int m = app.isIpadRetina ? 2 : app.deviceScale + 1;
+  b.homePos = tk::Vec3f(static_cast<float>(x * app.baseWidth * m),
+                        static_cast<float>(y * app.baseHeight * m), 0.0f);
+  b.drawPos = b.homePos;
+  b.shaper = tk::Vec3f(static_cast<float>(xShaper * m), static_cast<float>(yShaper * m), 0.0f);
+  b.shaperInc = tk::Vec3f(static_cast<float>(shaperIncX * 2), static_cast<float>(shaperIncY * 2), 0.0f);
+  b.math = tk::Vec3f(static_cast<float>(xMath), static_cast<float>(yMath), 0.0f);
+  b.trig = tk::Vec3f(0.0f, 0.0f, 0.0f);
+  b.phase = tk::Vec3f(0.0f, quarterTurn, 0.0f);
+  b.burstSize = 0.0f;
+  b.burstActive = false;
+  b.fireCount = 0;
+  b.state = toneIdle;
+
+  if (app.isIpad || app.isIpadRetina) {
+    const double stretch = app.isIpad ? ipadStretch : ipadRetinaStretch;
+    const float shift = app.isIpad ? ipadShift : ipadRetinaShift;
+    for (tk::Vec3f* p : {&b.homePos, &b.drawPos, &b.shaper}) {
+      p->x = stretched(p->x, stretch);
+      p->y = stretched(p->y, stretch);
+    }
+    b.shaperInc.x = stretched(b.shaperInc.x, ipadStretch);
+    b.shaperInc.y = stretched(b.shaperInc.y, ipadStretch);
+    b.homePos.y = b.homePos.y + shift;
+    b.drawPos.y = b.drawPos.y + shift;
+  }
+}
+
+float orbitTrig(float mathValue, float phase, float unchanged) {
+  if (mathValue == 0.0f) return sinf(phase);
+  if (mathValue == 1.0f) return cosf(phase);
+  return unchanged;
+}
+
+// The dot's first orbit step: the same step every frame of play applies.
+void firstOrbitStep(button& dot) {
+  dot.phase.x += dot.shaperInc.x;
+  dot.phase.y += dot.shaperInc.y;
+  dot.trig.x = orbitTrig(dot.math.x, dot.phase.x, dot.trig.x);
+  dot.trig.y = orbitTrig(dot.math.y, dot.phase.y, dot.trig.y);
+  const float productX = dot.shaper.x * dot.trig.x;
+  const float productY = dot.shaper.y * dot.trig.y;
+  dot.drawPos.x = static_cast<float>(dot.homePos.x + productX / orbitDivisor);
+  dot.drawPos.y = static_cast<float>(dot.homePos.y + productY / orbitDivisor);
+}
+
+// Speed, colour and press animation of one tone from its entry of the tone file.
+void fillTone(const halvoria& app, XmlSettings& xml, button& tone) {
+  static const float pressRingSteps[3] = {0.1f, 0.2f, 0.4f};
+  const int t = tone.type;
+  tone.speed = static_cast<float>(xml.getAttribute("button", "speed", 0.0, t) * 2);
+  tone.red = xml.getAttribute("button", "red", 0, t);
+  tone.green = xml.getAttribute("button", "green", 0, t);
+  tone.blue = xml.getAttribute("button", "blue", 0, t);
+  tone.radius = static_cast<float>(app.buttonTexture.width / 2);
+  tone.pressRingStep = pressRingSteps[app.deviceScale < 0 ? 0 : app.deviceScale > 2 ? 2 : app.deviceScale];
+  tone.pressRing = 0.0f;
+  if (app.isIpad) {
+    tone.speed = static_cast<float>(tone.speed + tabletSpeedStep);
+  }
+  if (app.isIpadRetina) {
+    tone.speed = static_cast<float>(tone.speed + tabletSpeedStep);
+    tone.speed = static_cast<float>(tone.speed * retinaSpeedFactor);
+  }
+}
+
+}  // namespace
+
+void halvoria::loadLevel() {
+  if (level == creditsLevel) {
+    creditsFont.loadFont(gameFontFile, deviceAssets(deviceScale).creditsFontSize, true, true, false,
+                         fontSimplification, fontResolution);
+  }
+  tutorialTimer = 0;
+
+  XmlSettings xml;
+  if (xml.loadFile(tk::resolveDataPath(levelFile), false)) {
+    xml.pushTag("level", level);
+    const int n = xml.getNumTags("button");
+    for (int i = 0; i < n; ++i) {
+      button b{};
+      b.type = xml.getAttribute("button", "type", 0, i);
+      // A type that is neither a dot nor one of the thirteen tones has no sound and no tone-file
+      // entry: such an element is left out of the level.
+      if (b.type < dotType || b.type > toneTypes) continue;
+      readElement(*this, xml, i, b);
+      if (b.type == dotType) {
+        firstOrbitStep(b);
+        b.red = 255;
+        b.green = 255;
+        b.blue = 255;
+        goals.push_back(b);
+      } else {
+        tones.push_back(b);
+      }
+    }
+    xml.popTag();
+    if (level == levelSelectLevel) selectedLevel = highestLevel / 2;
+  }
+
+  if (xml.loadFile(tk::resolveDataPath(toneFile), false)) {
+    for (button& tone : tones) fillTone(*this, xml, tone);
+  }
+  jumpToLevel = false;
+}

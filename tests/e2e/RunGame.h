@@ -1,0 +1,21 @@
+#pragma once
+// Starts the real game binary with chosen options (no shell in between) and collects what it wrote.
+#include <string>
+#include <vector>
+
+struct GameRun {
+  int exitStatus = -1;  // the process's exit status; -1 when it did not exit normally
+  std::string out;      // standard output
+  std::string err;      // standard error
+};
+
+// The game binary of this build.
+std::string gameBinary();
+// The source tree's data folder.
+std::string sourceDataDir();
+// A new empty folder under the system's temporary folder.
+std::string makeTempDir(const std::string& prefix);
+std::string readFile(const std::string& path);
+
+// Runs the binary with args; extraEnv holds NAME=VALUE entries added to this process's environment.
+GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
