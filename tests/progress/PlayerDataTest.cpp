@@ -1,0 +1,253 @@
+// The progress file: what a launch makes of each stored file, what a save writes, and a documents
+// folder that cannot be written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/halvoria.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "progress/PlayerData.h"
+#include "toolkit/DataPath.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
+  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
+         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
+         std::to_string(lastLevel) + "</lastLevel>\n";
+}
+
+const std::string defaults = progressText(-1, -1, 1, -1);
+const char* const rangeLine = "Stored progress out of range";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A level file of every level number, each level one still dot at x = its number, so the dot of
+// the loaded level tells which level was loaded (x 1 is 480 pixels on the 1x phone).
+std::string numberedLevels() {
+  std::string text;
+  for (int n = 0; n < levelCount; ++n) {
+    text += "<level>\n    <button type=\"0\" x=\"" + std::to_string(n) + "\" y=\"0.5\" />\n</level>\n";
+  }
+  return text;
+}
+
+class PlayerFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = platform::settings();
+    std::string pattern = (std::filesystem::temp_directory_path() / "progress-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+    folder = pattern;
+    useDocuments(folder + "/documents");
+    platform::setLogSink([this](const std::string& message) { log.push_back(message); });
+    writeFile(folder + "/data/xml/levels.xml", numberedLevels());
+    tk::setDataPathRoot(folder + "/data");
+    startValues();
+  }
+
+  // The values setup gives the members before the progress is loaded, on the 1x phone.
+  void startValues() {
+    app.goals.clear();
+    app.tones.clear();
+    app.deviceScale = 0;
+    app.isIpad = false;
+    app.isIpadRetina = false;
+    app.baseWidth = 480;
+    app.baseHeight = 320;
+    app.level = -1;
+    app.highestLevel = -1;
+    app.lastLevel = -1;
+    app.askToRate = true;
+    app.jumpToLevel = false;
+    app.selectedLevel = -7;
+    app.firstRun = -7;
+    app.gameState = gameIntro;
+    app.dataReady = false;
+    log.clear();
+  }
+
+  void TearDown() override {
+    platform::setLogSink(nullptr);
+    platform::setSettings(saved_);
+    tk::setDataPathRoot("");
+    std::filesystem::remove_all(folder);
+  }
+
+  void useDocuments(const std::string& dir) {
+    platform::Settings s = saved_;
+    s.documentsDir = dir;
+    s.headless = true;
+    platform::setSettings(s);
+  }
+
+  // The progress steps of a launch.
+  void launch() {
+    preparePlayerFile();
+    loadPlayerData(app);
+  }
+
+  std::string playerFile() { return readFile(tk::documentsDirectory() + "player.xml"); }
+  void storePlayerFile(const std::string& text) { writeFile(tk::documentsDirectory() + "player.xml", text); }
+
+  std::string folder;
+  std::vector<std::string> log;
+  halvoria app;
+
+ private:
+  platform::Settings saved_;
+};
+
+struct LaunchRow {
+  const char* what;
+  const char* stored;  // nullptr: no file
+  std::string prepared;  // the file after the launch
+  int level;
+  int highestLevel;
+  bool askToRate;
+  int lastLevel;
+  int firstRun;
+  int gameState;
+  std::vector<int> rateLevels;
+  bool rangeLogged;
+  std::string saved;  // the file after the first save
+};
+
+const std::vector<int> asking = {30, 50, 70};
+const std::vector<int> answered = {1000};
+
+const LaunchRow launchRows[] = {
+    {"first launch", nullptr, defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 0, 1, -1)},
+    {"an empty file", "", defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 0, 1, -1)},
+    {"only a level", "<level>12</level>\n", progressText(12, -1, 1, -1), 12, -1, true, -1, 0, gameIntro, asking,
+     false, progressText(12, 12, 1, -1)},
+    {"no level with a highest level", "<level>-1</level><highestLevel>40</highestLevel><askToRate>0</askToRate>",
+     progressText(-1, 40, 0, -1), 0, 40, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 40, 1, -1)},
+    {"rating answered", "<level>20</level><highestLevel>30</highestLevel><askToRate>0</askToRate><lastLevel>19</lastLevel>",
+     progressText(20, 30, 0, 19), 20, 30, false, 19, 0, gameIntro, answered, false, progressText(20, 30, 0, 19)},
+    {"askToRate 7", "<level>20</level><highestLevel>30</highestLevel><askToRate>7</askToRate><lastLevel>19</lastLevel>",
+     progressText(20, 30, 7, 19), 20, 30, true, 19, 0, gameIntro, asking, false, progressText(20, 30, 1, 19)},
+    {"the level select", "<level>105</level><highestLevel>30</highestLevel><askToRate>1</askToRate><lastLevel>12</lastLevel>",
+     progressText(105, 30, 1, 12), 105, 30, true, 12, 0, gameIntro, asking, false, progressText(105, 30, 1, 12)},
+    {"the rating prompt at the top", "<level>104</level><highestLevel>101</highestLevel><lastLevel>70</lastLevel>",
+     progressText(104, 101, 1, 70), 104, 101, true, 70, 0, gameIntro, asking, false, progressText(104, 101, 1, 70)},
+    {"hexadecimal and octal", "<level>0x10</level><highestLevel>010</highestLevel><lastLevel>0x1F</lastLevel>",
+     progressText(16, 8, 1, 31), 16, 8, true, 31, 0, gameIntro, asking, false, progressText(16, 16, 1, 31)},
+    {"a word for a level", "<level>twelve</level>", progressText(0, -1, 1, -1), 0, -1, true, -1, 0, gameIntro, asking,
+     false, progressText(0, 0, 1, -1)},
+    {"a doubled element", "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n",
+     "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>-1</lastLevel>\n",
+     12, 40, true, -1, 0, gameIntro, asking, false, progressText(12, 40, 1, -1)},
+    {"other nodes", "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<level>3</level>\n",
+     "<?xml version=\"1.0\" ?>\n<!-- mine -->\n" + progressText(3, -1, 1, -1), 3, -1, true, -1, 0, gameIntro, asking,
+     false, progressText(3, 3, 1, -1)},
+    {"a level and a highest level past the end", "<level>500</level><highestLevel>900</highestLevel><lastLevel>3</lastLevel>",
+     progressText(500, 900, 1, 3), 0, 101, true, 3, 0, gameIntro, asking, true, progressText(0, 101, 1, 3)},
+    {"a level and a highest level below -1", "<level>-2</level><highestLevel>-7</highestLevel><askToRate>0</askToRate>",
+     progressText(-2, -7, 0, -1), 0, -1, false, -1, 0, gameIntro, answered, true, progressText(0, 0, 0, -1)},
+    {"only the level past the end", "<level>106</level><highestLevel>40</highestLevel><lastLevel>39</lastLevel>",
+     progressText(106, 40, 1, 39), 0, 40, true, 39, 0, gameIntro, asking, true, progressText(0, 40, 1, 39)},
+    {"only the highest level past the end", "<level>7</level><highestLevel>102</highestLevel><lastLevel>6</lastLevel>",
+     progressText(7, 102, 1, 6), 7, 101, true, 6, 0, gameIntro, asking, true, progressText(7, 101, 1, 6)},
+};
+
+TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
+  int run = 0;
+  for (const LaunchRow& row : launchRows) {
+    SCOPED_TRACE(row.what);
+    useDocuments(folder + "/documents-" + std::to_string(++run));
+    startValues();
+    if (row.stored) storePlayerFile(row.stored);
+
+    launch();
+
+    EXPECT_EQ(playerFile(), row.prepared);
+    EXPECT_EQ(app.level, row.level);
+    EXPECT_EQ(app.highestLevel, row.highestLevel);
+    EXPECT_EQ(app.askToRate, row.askToRate);
+    EXPECT_EQ(app.lastLevel, row.lastLevel);
+    EXPECT_EQ(app.firstRun, row.firstRun);
+    EXPECT_EQ(app.gameState, row.gameState);
+    EXPECT_EQ(app.rateLevels, row.rateLevels);
+    EXPECT_TRUE(app.dataReady);
+    ASSERT_EQ(app.goals.size(), 1u);
+    EXPECT_EQ(app.goals[0].homePos.x, 480.0f * static_cast<float>(row.level));
+    EXPECT_EQ(app.selectedLevel, row.level == levelSelectLevel ? row.highestLevel / 2 : -7);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "Loaded XML");
+    if (row.rangeLogged) {
+      ASSERT_EQ(log.size(), 2u);
+      EXPECT_THAT(log[1], HasSubstr(rangeLine));
+    } else {
+      EXPECT_EQ(log.size(), 1u);
+    }
+
+    savePlayerData(app);
+    EXPECT_EQ(playerFile(), row.saved);
+  }
+}
+
+TEST_F(PlayerFile, TheRangeLineSaysWhatWasStoredAndWhatIsUsed) {
+  storePlayerFile("<level>500</level><highestLevel>900</highestLevel>");
+  launch();
+  EXPECT_THAT(log, ElementsAre("Loaded XML",
+                               "Stored progress out of range (level 500, highestLevel 900), using level 0, "
+                               "highestLevel 101"));
+}
+
+TEST_F(PlayerFile, SavingRaisesTheHighestLevelOnlyUpToTheCompletionScreen) {
+  const struct {
+    int level, highestLevel;
+    bool askToRate;
+    int written;
+  } rows[] = {
+      {101, 100, true, 101}, {104, 50, true, 50}, {105, 30, false, 30},
+      {102, 101, true, 101}, {50, 80, true, 80},  {-1, -1, true, -1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    app.level = row.level;
+    app.highestLevel = row.highestLevel;
+    app.askToRate = row.askToRate;
+    app.lastLevel = 29;
+    savePlayerData(app);
+    EXPECT_EQ(playerFile(), progressText(row.level, row.written, row.askToRate ? 1 : 0, 29));
+    EXPECT_EQ(app.highestLevel, row.written);
+  }
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PlayerFile, ADocumentsFolderThatCannotBeWrittenGivesAFirstRun) {
+  writeFile(folder + "/blocker", "a file where the folder should be");
+  useDocuments(folder + "/blocker/documents");
+  app.level = 7;  // written by the fallback save, which cannot land either
+  launch();
+  EXPECT_THAT(log, ElementsAre("No Level XML found, writing it now"));
+  EXPECT_EQ(app.level, 0);
+  EXPECT_EQ(app.firstRun, 1);
+  EXPECT_EQ(app.gameState, gameFirstIntro);
+  EXPECT_TRUE(app.dataReady);
+}
+
+}  // namespace

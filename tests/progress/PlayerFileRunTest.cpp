@@ -1,0 +1,115 @@
+// The real game, started headless for a few frames on each device class, and the progress file it
+// leaves in its documents folder.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string makeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "progress-run-XXXXXX").string();
+  return mkdtemp(&pattern[0]) ? pattern : std::string();
+}
+
+std::string dataDir() {
+  const char* source = std::getenv("HALVORIA_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/data";
+}
+
+struct GameRun {
+  int exitStatus = -1;
+  std::string err;  // standard error: the system log
+};
+
+// Runs the game headless for three frames on the device of that portrait width.
+GameRun runGame(const std::string& width, const std::string& documents, const std::string& scratch) {
+  std::vector<std::string> args = {HALVORIA_BINARY, "--headless", "--screen-width", width, "--lang", "en",
+                                   "--frames", "3", "--data", dataDir(), "--documents", documents};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+  const std::string errPath = scratch + "/err";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  GameRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.err = readFile(errPath);
+  return run;
+}
+
+std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
+  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
+         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
+         std::to_string(lastLevel) + "</lastLevel>\n";
+}
+
+struct RunRow {
+  const char* what;
+  const char* stored;  // nullptr: a first launch
+  std::string after;   // player.xml once the game has ended
+};
+
+// The game saves when it ends; a first run saves the title and counts it as reached.
+const RunRow runRows[] = {
+    {"first launch", nullptr, progressText(0, 0, 1, -1)},
+    {"a returning player", "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n",
+     progressText(12, 40, 0, 11)},
+    {"a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><askToRate>7</askToRate><extra>1</extra>",
+     progressText(12, 12, 1, -1)},
+    {"a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1)},
+};
+
+TEST(PlayerFileRun, EveryDeviceClassLeavesTheProgressFileRight) {
+  for (const char* width : {"320", "640", "768", "1536"}) {
+    for (const RunRow& row : runRows) {
+      SCOPED_TRACE(std::string(width) + ": " + row.what);
+      const std::string scratch = makeTempDir();
+      ASSERT_FALSE(scratch.empty());
+      const std::string documents = scratch + "/documents";
+      if (row.stored) {
+        std::filesystem::create_directories(documents);
+        std::ofstream(documents + "/player.xml", std::ios::binary) << row.stored;
+      }
+
+      const GameRun run = runGame(width, documents, scratch);
+      EXPECT_EQ(run.exitStatus, 0) << run.err;
+      EXPECT_NE(run.err.find("Loaded XML"), std::string::npos) << run.err;
+      EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
+
+      // A second launch reads what the first one left and leaves it as it was.
+      const GameRun again = runGame(width, documents, scratch);
+      EXPECT_EQ(again.exitStatus, 0) << again.err;
+      EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
+      std::filesystem::remove_all(scratch);
+    }
+  }
+}
+
+}  // namespace
