@@ -37,7 +37,9 @@ TEST(Startup, EveryDeviceClassStartsWithAllItsAssets) {
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     const std::string detected = row.detected;
     EXPECT_EQ(count(run.out, "DETECTED"), detected.empty() ? 0 : 1) << run.out;
-    if (!detected.empty()) EXPECT_EQ(count(run.out, detected), 1) << run.out;
+    if (!detected.empty()) {
+      EXPECT_EQ(count(run.out, detected), 1) << run.out;
+    }
     EXPECT_EQ(count(run.out, "tag not found"), 0) << run.out;
     EXPECT_EQ(count(run.err, "Couldn't load"), 0) << run.err;
     EXPECT_FALSE(readFile(documents + "/player.xml").empty());
