@@ -1,0 +1,77 @@
+#include "xmlsettings/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+std::string realTarget(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string target(real);
+  std::free(real);
+  return target;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a new file beside target, named after it, with the permissions a newly created file gets.
+int createTemporary(const std::string& target, std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Makes the new file's bytes and its name in the folder survive a crash of the machine.
+bool syncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
+bool writeAndClose(int fd, const std::function<bool(std::FILE*)>& write) {
+  std::FILE* file = fdopen(fd, "w");
+  if (!file) {
+    close(fd);
+    return false;
+  }
+  bool written = write(file);
+  written = std::fflush(file) == 0 && written && std::ferror(file) == 0;
+  written = fsync(fd) == 0 && written;
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+  const std::string target = realTarget(path);
+  std::string temporary;
+  const int fd = createTemporary(target, temporary);
+  if (fd < 0) return false;
+
+  struct stat old;
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+
+  if (!writeAndClose(fd, write) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folderOf(target));
+  return true;
+}
