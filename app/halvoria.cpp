@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include <GLES/gl.h>
+
 #include "app/Credits.h"
 #include "app/DeviceClass.h"
 #include "app/Language.h"
