@@ -1,6 +1,7 @@
 // The real game started headless on every device class for a few frames.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,29 @@ TEST(Startup, EveryDeviceClassStartsWithAllItsAssets) {
     }
     EXPECT_EQ(count(run.out, "tag not found"), 0) << run.out;
     EXPECT_EQ(count(run.err, "Couldn't load"), 0) << run.err;
+    EXPECT_EQ(count(run.err, "TrueTypeFont:"), 0) << run.err;
     EXPECT_FALSE(readFile(documents + "/player.xml").empty());
+  }
+}
+
+// A returning player on the credits screen (which loads its own font) or on level select.
+TEST(Startup, StoredSpecialScreensLoad) {
+  for (const char* width : {"320", "640", "768", "1536"}) {
+    for (const char* level : {"102", "105"}) {
+      SCOPED_TRACE(std::string(width) + " level " + level);
+      const std::string documents = makeTempDir("halvoria-docs-");
+      {
+        std::ofstream stored(documents + "/player.xml");
+        stored << "<level>" << level << "</level>\n<highestLevel>100</highestLevel>\n"
+               << "<askToRate>0</askToRate>\n<lastLevel>99</lastLevel>\n";
+      }
+      GameRun run = runGame({"--headless", "--screen-width", width, "--frames", "3", "--data",
+                             sourceDataDir(), "--documents", documents, "--no-gamekit"});
+      EXPECT_EQ(run.exitStatus, 0) << run.err;
+      EXPECT_EQ(count(run.out, "tag not found"), 0) << run.out;
+      EXPECT_EQ(count(run.err, "Couldn't load"), 0) << run.err;
+      EXPECT_EQ(count(run.err, "TrueTypeFont:"), 0) << run.err;
+    }
   }
 }
 
