@@ -25,7 +25,8 @@ bool hasAlpha(FIBITMAP* bitmap) {
   FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
   if (type == FIT_RGBA16 || type == FIT_RGBAF) return true;
   if (type != FIT_BITMAP) return false;
-  return FreeImage_GetColorType(bitmap) == FIC_RGBALPHA || FreeImage_IsTransparent(bitmap);
+  // A 32-bit image keeps its alpha channel even when every pixel is opaque.
+  return FreeImage_GetBPP(bitmap) == 32 || FreeImage_IsTransparent(bitmap);
 }
 
 // Any decoded image as 24-bit RGB or 32-bit RGBA in FreeImage's own layout.

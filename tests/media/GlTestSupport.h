@@ -62,7 +62,8 @@ inline std::string tempFolder() {
 }
 
 // Writes a PNG of bpp 8 (grey), 24 or 32 bits from top-down bytes (1, 3 or 4 a pixel: grey, or
-// R G B (A)). Grey images get a grey palette, as PNG stores them.
+// R G B (A)). Grey images get a grey palette, as PNG stores them. The PNG writer drops an alpha
+// channel that is opaque everywhere.
 inline bool writePng(const std::string& path, int w, int h, int bpp, const std::vector<unsigned char>& bytes) {
   FIBITMAP* bitmap = FreeImage_Allocate(w, h, bpp);
   if (!bitmap) return false;
