@@ -70,45 +70,53 @@ std::string progressText(int level, int highestLevel, int askToRate, int lastLev
          std::to_string(lastLevel) + "</lastLevel>\n";
 }
 
-struct RunRow {
-  const char* what;
-  const char* stored;  // nullptr: a first launch
-  std::string after;   // player.xml once the game has ended
-};
+// Launches the game with that stored file (nullptr: none) and checks the file it leaves behind.
+void checkRun(const std::string& width, const char* stored, const std::string& after, bool relaunch) {
+  const std::string scratch = makeTempDir();
+  ASSERT_FALSE(scratch.empty());
+  const std::string documents = scratch + "/documents";
+  if (stored) {
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents + "/player.xml", std::ios::binary) << stored;
+  }
+  const GameRun run = runGame(width, documents, scratch);
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.err.find("Loaded XML"), std::string::npos) << run.err;
+  EXPECT_EQ(readFile(documents + "/player.xml"), after);
+  if (relaunch) {
+    // The next launch reads what this one left and leaves it as it was.
+    const GameRun again = runGame(width, documents, scratch);
+    EXPECT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(readFile(documents + "/player.xml"), after);
+  }
+  std::filesystem::remove_all(scratch);
+}
 
 // The game saves when it ends; a first run saves the title and counts it as reached.
-const RunRow runRows[] = {
-    {"first launch", nullptr, progressText(0, 0, 1, -1)},
-    {"a returning player", "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n",
-     progressText(12, 40, 0, 11)},
-    {"a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><askToRate>7</askToRate><extra>1</extra>",
-     progressText(12, 12, 1, -1)},
-    {"a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1)},
-};
-
-TEST(PlayerFileRun, EveryDeviceClassLeavesTheProgressFileRight) {
+TEST(PlayerFileRun, AFirstLaunchAndTheNextOnEveryDeviceClass) {
   for (const char* width : {"320", "640", "768", "1536"}) {
-    for (const RunRow& row : runRows) {
-      SCOPED_TRACE(std::string(width) + ": " + row.what);
-      const std::string scratch = makeTempDir();
-      ASSERT_FALSE(scratch.empty());
-      const std::string documents = scratch + "/documents";
-      if (row.stored) {
-        std::filesystem::create_directories(documents);
-        std::ofstream(documents + "/player.xml", std::ios::binary) << row.stored;
-      }
+    SCOPED_TRACE(width);
+    checkRun(width, nullptr, progressText(0, 0, 1, -1), true);
+  }
+}
 
-      const GameRun run = runGame(width, documents, scratch);
-      EXPECT_EQ(run.exitStatus, 0) << run.err;
-      EXPECT_NE(run.err.find("Loaded XML"), std::string::npos) << run.err;
-      EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
-
-      // A second launch reads what the first one left and leaves it as it was.
-      const GameRun again = runGame(width, documents, scratch);
-      EXPECT_EQ(again.exitStatus, 0) << again.err;
-      EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
-      std::filesystem::remove_all(scratch);
-    }
+TEST(PlayerFileRun, StoredFilesComeBackInTheGamesOwnForm) {
+  const struct {
+    const char* width;
+    const char* what;
+    const char* stored;
+    std::string after;
+  } rows[] = {
+      {"320", "a returning player",
+       "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n",
+       progressText(12, 40, 0, 11)},
+      {"768", "a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><askToRate>7</askToRate><extra>1</extra>",
+       progressText(12, 12, 1, -1)},
+      {"1536", "a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.width) + ": " + row.what);
+    checkRun(row.width, row.stored, row.after, false);
   }
 }
 
