@@ -6,9 +6,9 @@
 //   <askToRate>1</askToRate>
 //   <lastLevel>-1</lastLevel>
 // These functions read and write the progress members of the application object. Main thread only.
+#include "xmlsettings/XmlSettings.h"
 
 class halvoria;
-class XmlSettings;
 
 // Rewrites the progress file with every key it holds and the default of every key it lacks, so the
 // file exists with all four keys before loadPlayerData reads it. Runs once per launch, from setup.
