@@ -137,46 +137,22 @@ inline void circlePoint(float* out, const float* entry, float x, float y, float 
 
 }  // namespace
 
-void SpriteBatchRenderer::writeRingSlot(int slot, int i, float x, float y, float z, float outer, float inner) {
-  int p = i == 0 ? circleSegments - 1 : i - 1;
+void SpriteBatchRenderer::writeRingSlot(int slot, const float* outer, const float* inner,
+                                        const float* prevOuter, const float* prevInner) {
   float* v = vertices.get() + static_cast<size_t>(slot) * 18;
-  circlePoint(v + 0, circleTable[i], x, y, z, outer);
-  circlePoint(v + 3, circleTable[p], x, y, z, outer);
-  circlePoint(v + 6, circleTable[i], x, y, z, inner);
-  circlePoint(v + 9, circleTable[p], x, y, z, outer);
-  circlePoint(v + 12, circleTable[p], x, y, z, inner);
-  circlePoint(v + 15, circleTable[i], x, y, z, inner);
-
-  const float u = brushU + halfTileFraction;
-  const float top = brushV;
-  const float bottom = brushV + tileFraction;
-  const float coords[12] = {u, top, u, top, u, bottom, u, top, u, bottom, u, bottom};
-  std::copy(coords, coords + 12, texCoords.get() + static_cast<size_t>(slot) * 12);
+  const float* corners[6] = {outer, prevOuter, inner, prevOuter, prevInner, inner};
+  for (int k = 0; k < 6; ++k) std::copy(corners[k], corners[k] + 3, v + 3 * k);
 }
 
 void SpriteBatchRenderer::writeDiscSlot(int slot, int i, float x, float y, float z, float diameter) {
   int p = i == 0 ? circleSegments - 1 : i - 1;
   float* v = vertices.get() + static_cast<size_t>(slot) * 18;
-  for (int half = 0; half < 2; ++half, v += 9) {
-    circlePoint(v + 0, circleTable[i], x, y, z, diameter);
-    circlePoint(v + 3, circleTable[p], x, y, z, diameter);
-    v[6] = x;
-    v[7] = y;
-    v[8] = z;
-  }
-  const float u = brushU + halfTileFraction;
-  const float w = brushV + halfTileFraction;
-  float* t = texCoords.get() + static_cast<size_t>(slot) * 12;
-  for (int k = 0; k < 6; ++k) {
-    t[2 * k] = u;
-    t[2 * k + 1] = w;
-  }
-}
-
-void SpriteBatchRenderer::writeColors(int slot) {
-  unsigned char* c = vertexColors.get() + static_cast<size_t>(slot) * 24;
-  for (int k = 0; k < 6; ++k)
-    for (int ch = 0; ch < 4; ++ch) c[4 * k + ch] = static_cast<unsigned char>(color[ch] & 0xFF);
+  circlePoint(v + 0, circleTable[i], x, y, z, diameter);
+  circlePoint(v + 3, circleTable[p], x, y, z, diameter);
+  v[6] = x;
+  v[7] = y;
+  v[8] = z;
+  std::copy(v, v + 9, v + 9);  // the second triangle repeats the first
 }
 
 bool SpriteBatchRenderer::addCircle(float x, float y, float z, float diameter, int thickness, bool filled,
@@ -200,15 +176,35 @@ bool SpriteBatchRenderer::addCircle(float x, float y, float z, float diameter, i
     return false;
   }
 
-  const float outer = static_cast<float>(thickness) + diameter;
-  const float inner = std::trunc(diameter - static_cast<float>(thickness));
+  // Every slot of the shape has the same texture coordinates and colours.
+  const float u = brushU + halfTileFraction;
+  const float top = filled ? brushV + halfTileFraction : brushV;
+  const float bottom = filled ? top : brushV + tileFraction;
+  const float slotCoords[12] = {u, top, u, top, u, bottom, u, top, u, bottom, u, bottom};
+  unsigned char slotColors[24];
+  for (int k = 0; k < 24; ++k) slotColors[k] = static_cast<unsigned char>(color[k % 4] & 0xFF);
+
+  const float outerDiameter = static_cast<float>(thickness) + diameter;
+  const float innerDiameter = std::trunc(diameter - static_cast<float>(thickness));
+  // Each ring point serves two segments: computed once, as the segment's own and the next's previous.
+  float outer[3], inner[3], prevOuter[3], prevInner[3];
+  if (!filled) {
+    circlePoint(prevOuter, circleTable[circleSegments - 1], x, y, z, outerDiameter);
+    circlePoint(prevInner, circleTable[circleSegments - 1], x, y, z, innerDiameter);
+  }
   for (int i = 0; i < circleSegments; ++i) {
     int slot = layer * tilesPerLayer + layerCounts[layer];
-    if (filled)
+    if (filled) {
       writeDiscSlot(slot, i, x, y, z, diameter);
-    else
-      writeRingSlot(slot, i, x, y, z, outer, inner);
-    writeColors(slot);
+    } else {
+      circlePoint(outer, circleTable[i], x, y, z, outerDiameter);
+      circlePoint(inner, circleTable[i], x, y, z, innerDiameter);
+      writeRingSlot(slot, outer, inner, prevOuter, prevInner);
+      std::copy(outer, outer + 3, prevOuter);
+      std::copy(inner, inner + 3, prevInner);
+    }
+    std::copy(slotCoords, slotCoords + 12, texCoords.get() + static_cast<size_t>(slot) * 12);
+    std::copy(slotColors, slotColors + 24, vertexColors.get() + static_cast<size_t>(slot) * 24);
     ++layerCounts[layer];
   }
   return false;

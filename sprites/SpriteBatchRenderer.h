@@ -54,9 +54,10 @@ class SpriteBatchRenderer {
 
  private:
   bool layerInRange(int layer) const;
-  void writeRingSlot(int slot, int i, float x, float y, float z, float outer, float inner);
+  // One ring segment from its four corners (x, y, z each): this entry's and the previous entry's.
+  void writeRingSlot(int slot, const float* outer, const float* inner, const float* prevOuter,
+                     const float* prevInner);
   void writeDiscSlot(int slot, int i, float x, float y, float z, float diameter);
-  void writeColors(int slot);
 
   int brushIndex = -1;
   float brushU = 0.0f;
