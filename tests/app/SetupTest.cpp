@@ -1,0 +1,139 @@
+// setup on an offscreen surface, per device class and language, with a fresh documents folder.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/halvoria.h"
+#include "platform/Settings.h"
+#include "toolkit/AlertsHandler.h"
+#include "toolkit/AppWindow.h"
+#include "toolkit/DataPath.h"
+#include "toolkit/DeviceScreen.h"
+#include "toolkit/Events.h"
+#include "toolkit/HeadlessContext.h"
+
+namespace {
+
+std::string sourceDir() {
+  const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+std::string freshFolder() {
+  char pattern[] = "/tmp/halvoria-setup-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+// One launch as the toolkit makes it: portrait window with retina support, data folder set, an
+// offscreen surface current, then setup.
+struct Launch {
+  tk::HeadlessContext context;
+  halvoria app;
+  std::string printed;
+  std::string documents = freshFolder();
+
+  Launch(int width, const std::string& language, const std::string& storedProgress = "") {
+    platform::Settings s;
+    s.screenWidth = width;
+    s.headless = true;
+    s.language = language;
+    s.documentsDir = documents;
+    s.gameKit = false;
+    platform::setSettings(s);
+    if (!storedProgress.empty()) std::ofstream(s.documentsDir + "/player.xml") << storedProgress;
+    tk::setDeviceScreen(tk::deviceScreenFor(width));
+    tk::appWindow().enableRetina(true);
+    tk::appWindow().setOrientation(tk::OrientationPortrait);
+    tk::setDataPathRoot(sourceDir() + "/data/");
+    EXPECT_TRUE(context.create(64, 64));
+    testing::internal::CaptureStdout();
+    app.setup();
+    printed = testing::internal::GetCapturedStdout();
+  }
+
+  ~Launch() {
+    tk::alertsHandler().removeListener(&app);
+    tk::unregisterTouchEvents(&app);
+    std::filesystem::remove_all(documents);
+  }
+};
+
+TEST(Setup, FirstLaunchOnEveryClass) {
+  const struct {
+    int width;
+    int deviceScale;
+    bool isIpad, isIpadRetina;
+    float ringWidth;
+    int buttonWidth;
+    float firstDotX;  // the title's dot, x = 0.5 of the design width
+  } rows[] = {
+      {320, 0, false, false, 13.0f, 20, 240.0f},
+      {640, 1, false, false, 20.0f, 40, 480.0f},
+      {768, 1, true, false, 20.0f, 40, 512.0f},
+      {1536, 2, false, true, 38.0f, 80, 1024.0f},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.width);
+    Launch launch(row.width, "en");
+    const halvoria& app = launch.app;
+    EXPECT_EQ(app.deviceScale, row.deviceScale);
+    EXPECT_EQ(app.isIpad, row.isIpad);
+    EXPECT_EQ(app.isIpadRetina, row.isIpadRetina);
+    EXPECT_EQ(app.ringWidth, row.ringWidth);
+    EXPECT_EQ(app.buttonTexture.width, row.buttonWidth);
+    EXPECT_EQ(tk::appWindow().getOrientation(), 4);
+    EXPECT_EQ(app.sounds.size(), 13u);
+    EXPECT_TRUE(app.langImages.empty());
+    EXPECT_EQ(app.languageCode, "en");
+    ASSERT_EQ(app.credits.size(), 1u);
+    EXPECT_EQ(app.achievementLevels, (std::vector<int>{5, 10, 20, 30, 45, 55, 65, 75, 85, 90, 100, 103}));
+    EXPECT_EQ(app.rateLevels, (std::vector<int>{30, 50, 70}));
+    EXPECT_NE(app.renderer, nullptr);
+    // The first launch applies a first run: the title, loaded.
+    EXPECT_TRUE(app.dataReady);
+    EXPECT_EQ(app.level, titleLevel);
+    EXPECT_EQ(app.gameState, gameFirstIntro);
+    EXPECT_EQ(app.introAlpha, 255.0f);
+    EXPECT_EQ(app.levelAlpha, 255.0f);
+    EXPECT_EQ(app.targetLevel, -1);
+    EXPECT_FALSE(app.jumpToLevel);
+    ASSERT_EQ(app.goals.size(), 1u);
+    EXPECT_EQ(app.goals[0].homePos.x, row.firstDotX);
+    ASSERT_EQ(app.tones.size(), 1u);
+    EXPECT_EQ(app.tones[0].radius, row.buttonWidth / 2);
+  }
+}
+
+TEST(Setup, LanguageDecidesTheLocalizedImages) {
+  const struct {
+    const char* preferred;
+    const char* code;
+    size_t images;
+  } rows[] = {{"de", "de", 11}, {"de-AT", "en", 0}, {"zh-Hans", "en", 0}, {"pt", "en", 0}, {"fr", "fr", 11}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.preferred);
+    Launch launch(640, row.preferred);
+    EXPECT_EQ(launch.printed.find("DETECTED IPHONE RETINA\n"), 0u);
+    EXPECT_EQ(launch.app.languageCode, row.code);
+    EXPECT_EQ(launch.app.langImages.size(), row.images);
+  }
+}
+
+TEST(Setup, StoredRatingAnswerEmptiesThePromptList) {
+  Launch launch(320, "en", "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n");
+  const halvoria& app = launch.app;
+  EXPECT_EQ(launch.printed, "");
+  EXPECT_EQ(app.level, 12);
+  EXPECT_EQ(app.gameState, gameIntro);
+  EXPECT_FALSE(app.askToRate);
+  EXPECT_EQ(app.rateLevels, std::vector<int>{1000});
+}
+
+}  // namespace
