@@ -116,12 +116,12 @@ TEST_F(Saving, ASaveCutOffAtAnyMomentLeavesTheOldOrTheNewFile) {
   const std::string target = path("player.xml");
   writeFile(target, first);
 
+  XmlSettings one = bigDocument(1);
+  XmlSettings two = bigDocument(2);
   for (int round = 0; round < 8; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      XmlSettings one = bigDocument(1);
-      XmlSettings two = bigDocument(2);
       for (;;) {
         two.saveFile(target, true);
         one.saveFile(target, true);
