@@ -119,3 +119,18 @@ TEST_F(FontTest, AsciiSetHasNoAccentsAndMonochromeWorks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontSizes, EveryGameSizeFitsOneTexture) {
+  testsupport::GlSurface surface;
+  ASSERT_TRUE(surface.create(16, 16));
+  for (int size : {16, 22, 32, 36, 40, 44, 60, 72, 78, 80, 150}) {
+    tk::TrueTypeFont font;
+    EXPECT_TRUE(font.loadFont(testsupport::fontFile(), size, true, true, false, 0.3f, 0)) << size;
+    EXPECT_GT(font.stringWidth("HALVORIA"), 3.0f * size) << size;
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace
