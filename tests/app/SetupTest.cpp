@@ -1,4 +1,5 @@
-// setup on an offscreen surface, per device class and language, with a fresh documents folder.
+// setup on an offscreen surface, per device class and language, with a fresh documents folder;
+// the focus callbacks after it.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ namespace {
 std::string sourceDir() {
   const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
   return dir ? dir : ".";
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string freshFolder() {
@@ -134,6 +141,38 @@ TEST(Setup, StoredRatingAnswerEmptiesThePromptList) {
   EXPECT_EQ(app.gameState, gameIntro);
   EXPECT_FALSE(app.askToRate);
   EXPECT_EQ(app.rateLevels, std::vector<int>{1000});
+}
+
+}  // namespace
+
+namespace {
+
+bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
+TEST(Lifecycle, FocusReleasesAndReloadsTheSoundsAndSavesOnlyAppliedProgress) {
+  Launch launch(320, "en");
+  halvoria& app = launch.app;
+  const std::string file = launch.documents + "/player.xml";
+
+  app.lostFocus();
+  EXPECT_TRUE(app.sounds.empty());
+  EXPECT_EQ(readText(file), "<level>0</level>\n<highestLevel>0</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>-1</lastLevel>\n");
+  app.gotFocus();
+  EXPECT_EQ(app.sounds.size(), 13u);
+  app.gotFocus();
+  EXPECT_EQ(app.sounds.size(), 13u);
+
+  // Before a progress copy is applied nothing is written.
+  app.dataReady = false;
+  std::filesystem::remove(file);
+  app.lostFocus();
+  app.exit();
+  EXPECT_FALSE(exists(file));
+  EXPECT_TRUE(app.sounds.empty());
+
+  testing::internal::CaptureStdout();
+  app.gotMemoryWarning();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "MAMORIES\n");
 }
 
 }  // namespace
