@@ -1,6 +1,7 @@
 // The ring batcher's cost: queueing one ring at each device class's segment count, and the
 // heaviest frame the game can make (its layer full of rings) queued and drawn, headless, next to a
-// bare glDrawArrays of the very same arrays.
+// bare glDrawArrays of the very same arrays. Drawing runs on the GL threads, so the draw benchmarks
+// are timed by the wall clock.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -97,7 +98,7 @@ void BM_QueueAndDrawFullLayer(benchmark::State& state) {
   }
   setVertexCounters(state, 6LL * r->getLayerCount(0));
 }
-BENCHMARK(BM_QueueAndDrawFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueueAndDrawFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // drawLayers alone of a full layer queued once.
 void BM_DrawLayersFullLayer(benchmark::State& state) {
@@ -113,7 +114,7 @@ void BM_DrawLayersFullLayer(benchmark::State& state) {
   }
   setVertexCounters(state, 6LL * r->getLayerCount(0));
 }
-BENCHMARK(BM_DrawLayersFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayersFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same prepared arrays drawn with the bare GL calls, state set up once.
 void BM_BareDrawArraysFullLayer(benchmark::State& state) {
@@ -138,7 +139,7 @@ void BM_BareDrawArraysFullLayer(benchmark::State& state) {
   }
   setVertexCounters(state, count);
 }
-BENCHMARK(BM_BareDrawArraysFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareDrawArraysFullLayer)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
