@@ -1,11 +1,15 @@
 #include "progress/PlayerData.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/halvoria.h"
 #include "platform/Log.h"
+#include "platform/URL.h"
+#include "progress/CloudPlayerData.h"
 #include "toolkit/DataPath.h"
 #include "xmlsettings/XmlSettings.h"
 
@@ -57,15 +61,19 @@ void preparePlayerFile() {
 
 void loadPlayerData(halvoria& app) {
   const std::string path = playerFilePath();
-  XmlSettings local;
-  if (local.loadFile(path, false)) {
+  auto local = std::make_shared<XmlSettings>();
+  if (local->loadFile(path, false)) {
     platform::NSLog("Loaded XML");
   } else {
     platform::NSLog("No Level XML found, writing it now");
     savePlayerData(app);
-    local.loadFile(path, false);
+    local->loadFile(path, false);
   }
-  applyPlayerData(app, local);
+  auto cloud = std::make_shared<XmlSettings>();
+  // With a cloud container the open completion applies one of the two copies later.
+  std::optional<platform::NSURL> container = cloudContainerURL(true);
+  if (container && openCloudPlayerData(app, *container, local, cloud)) return;
+  applyPlayerData(app, *local);
 }
 
 void applyPlayerData(halvoria& app, XmlSettings settings) {

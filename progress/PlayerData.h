@@ -14,8 +14,9 @@ class halvoria;
 // file exists with all four keys before loadPlayerData reads it. Runs once per launch, from setup.
 void preparePlayerFile();
 
-// Reads the progress file (writing it from the current members first when it cannot be read) and
-// applies it. Once it returns, dataReady is true.
+// Reads the progress file (writing it from the current members first when it cannot be read). Without
+// a cloud container it applies it at once and dataReady is true when it returns; with one it opens
+// the cloud copy and the open completion applies one of the two copies later.
 void loadPlayerData(halvoria& app);
 
 // Copies a progress copy into the application's members, turns a copy without a level into a first

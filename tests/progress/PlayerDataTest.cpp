@@ -98,6 +98,7 @@ class PlayerFile : public ::testing::Test {
   void useDocuments(const std::string& dir) {
     platform::Settings s = saved_;
     s.documentsDir = dir;
+    s.cloudDir.clear();  // no cloud container: the local copy is applied at once
     s.headless = true;
     platform::setSettings(s);
   }
@@ -195,13 +196,14 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
     ASSERT_EQ(app.goals.size(), 1u);
     EXPECT_EQ(app.goals[0].homePos.x, 480.0f * static_cast<float>(row.level));
     EXPECT_EQ(app.selectedLevel, row.level == levelSelectLevel ? row.highestLevel / 2 : -7);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0], "Loaded XML");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(log.begin(), log.begin() + 3),
+                ElementsAre("Loaded XML", "iCloud supported", "No iCloud access"));
     if (row.rangeLogged) {
-      ASSERT_EQ(log.size(), 2u);
-      EXPECT_THAT(log[1], HasSubstr(rangeLine));
+      ASSERT_EQ(log.size(), 4u);
+      EXPECT_THAT(log[3], HasSubstr(rangeLine));
     } else {
-      EXPECT_EQ(log.size(), 1u);
+      EXPECT_EQ(log.size(), 3u);
     }
 
     savePlayerData(app);
@@ -212,7 +214,7 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
 TEST_F(PlayerFile, TheRangeLineSaysWhatWasStoredAndWhatIsUsed) {
   storePlayerFile("<level>500</level><highestLevel>900</highestLevel>");
   launch();
-  EXPECT_THAT(log, ElementsAre("Loaded XML",
+  EXPECT_THAT(log, ElementsAre("Loaded XML", "iCloud supported", "No iCloud access",
                                "Stored progress out of range (level 500, highestLevel 900), using level 0, "
                                "highestLevel 101"));
 }
@@ -244,7 +246,7 @@ TEST_F(PlayerFile, ADocumentsFolderThatCannotBeWrittenGivesAFirstRun) {
   useDocuments(folder + "/blocker/documents");
   app.level = 7;  // written by the fallback save, which cannot land either
   launch();
-  EXPECT_THAT(log, ElementsAre("No Level XML found, writing it now"));
+  EXPECT_THAT(log, ElementsAre("No Level XML found, writing it now", "iCloud supported", "No iCloud access"));
   EXPECT_EQ(app.level, 0);
   EXPECT_EQ(app.firstRun, 1);
   EXPECT_EQ(app.gameState, gameFirstIntro);
