@@ -11,7 +11,6 @@
 #include "platform/Analytics.h"
 #include "platform/Languages.h"
 #include "platform/Settings.h"
-#include "progress/CloudPlayerData.h"
 #include "progress/GameCenter.h"
 #include "progress/PlayerData.h"
 #include "sprites/SpriteBatchRenderer.h"
@@ -144,25 +143,12 @@ void halvoria::loadToneSounds() {
 // The frame rules come with the game's rules; until then a frame changes nothing.
 void halvoria::update() {}
 
-// The toolkit clears each frame to the background colour before draw.
-void halvoria::draw() {
-  if (!dataReady) {
-    tk::setBackgroundColor(0, 0, 0, 255);
-    return;
-  }
-}
-
 void halvoria::exit() {
-  if (!dataReady) return;  // nothing applied yet: the stored progress stays as it is
-  savePlayerData(*this);
-  savePlayerDataToCloud(*this);
+  if (dataReady) savePlayerData(*this);
 }
 
 void halvoria::lostFocus() {
-  if (dataReady) {
-    savePlayerData(*this);
-    savePlayerDataToCloud(*this);
-  }
+  if (dataReady) savePlayerData(*this);
   for (tk::SoundPlayer& player : sounds) player.stop();
   sounds.clear();
 }

@@ -165,4 +165,12 @@ class halvoria : public tk::TouchApp {
   void setMemberDefaults();
   void loadAssets();
   void loadToneSounds();
+
+  // Steps of draw.
+  void drawLevelNumberAndMenu();
+  void drawScreenTexts();
+  void drawTutorialRings(float grow);
+  void drawDots(const std::vector<button>& dots, int alpha);
+  void drawTone(const button& tone);
+  void drawWinFlash();
 };
