@@ -11,6 +11,7 @@
 #include "platform/Analytics.h"
 #include "platform/Languages.h"
 #include "platform/Settings.h"
+#include "progress/CloudPlayerData.h"
 #include "progress/GameCenter.h"
 #include "progress/PlayerData.h"
 #include "sprites/SpriteBatchRenderer.h"
@@ -144,11 +145,16 @@ void halvoria::loadToneSounds() {
 void halvoria::update() {}
 
 void halvoria::exit() {
-  if (dataReady) savePlayerData(*this);
+  if (!dataReady) return;  // nothing applied yet: the stored progress stays as it is
+  savePlayerData(*this);
+  savePlayerDataToCloud(*this);
 }
 
 void halvoria::lostFocus() {
-  if (dataReady) savePlayerData(*this);
+  if (dataReady) {
+    savePlayerData(*this);
+    savePlayerDataToCloud(*this);
+  }
   for (tk::SoundPlayer& player : sounds) player.stop();
   sounds.clear();
 }
