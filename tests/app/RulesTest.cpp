@@ -1,0 +1,532 @@
+// The frame rules, frame by frame on a set-up game (1x phone, offscreen surface, fresh documents
+// folder): rings and their limit, the ring-on-dot win, fading rings, the title's automatic tone, the
+// won state and the level change with its save, the special screens' answers and the achievements.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/halvoria.h"
+#include "platform/Analytics.h"
+#include "platform/GameKit.h"
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+#include "platform/Settings.h"
+#include "platform/WorkQueue.h"
+#include "sprites/SpriteBatchRenderer.h"
+#include "toolkit/AlertsHandler.h"
+#include "toolkit/AppWindow.h"
+#include "toolkit/DataPath.h"
+#include "toolkit/DeviceScreen.h"
+#include "toolkit/Events.h"
+#include "toolkit/HeadlessContext.h"
+#include "toolkit/Utils.h"
+
+namespace {
+
+const char* const reviewAddress = "https://example.com/halvoria/review";
+
+std::string sourceDir() {
+  const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+std::string freshFolder() {
+  char pattern[] = "/tmp/halvoria-rules-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs what the services handed back to the main thread, as the frame loop does between frames.
+void settle() {
+  for (int round = 0; round < 4; ++round) {
+    platform::waitForBackgroundWork();
+    platform::drainMainQueue();
+  }
+}
+
+// A game after setup on the 1x phone, signed in to Game Center, with an analytics key and a review
+// address, put straight into play on its first level.
+struct Game {
+  tk::HeadlessContext context;
+  std::string documents = freshFolder();
+  halvoria app;
+  std::vector<std::string> log;
+
+  Game() {
+    platform::Settings s;
+    s.screenWidth = 320;
+    s.headless = true;
+    s.language = "en";
+    s.documentsDir = documents;
+    s.cloudSupport = false;
+    s.analyticsKey = "HALVORIATESTKEY12345";
+    s.reviewUrl = reviewAddress;
+    platform::setSettings(s);
+    platform::setLogSink([this](const std::string& line) { log.push_back(line); });
+    tk::setDeviceScreen(tk::deviceScreenFor(s.screenWidth));
+    tk::appWindow().enableRetina(true);
+    tk::appWindow().setOrientation(tk::OrientationPortrait);
+    tk::setDataPathRoot(sourceDir() + "/data/");
+    EXPECT_TRUE(context.create(64, 64));
+    testing::internal::CaptureStdout();
+    app.setup();
+    testing::internal::GetCapturedStdout();
+    settle();
+    app.gameState = gamePlaying;
+    app.introAlpha = 0.0f;
+  }
+
+  ~Game() {
+    settle();
+    tk::alertsHandler().removeListener(&app);
+    tk::unregisterTouchEvents(&app);
+    platform::setLogSink(nullptr);
+    platform::Analytics::endSession();
+    platform::GKLocalPlayer::resetLocalPlayer();
+    std::filesystem::remove_all(documents);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) app.update();
+  }
+
+  // Frames until play resumes after a level change; false if it does not within the limit.
+  bool playUntilNextLevel(int limit = 3000) {
+    frames(1);
+    for (int i = 0; i < limit; ++i) {
+      if (app.gameState == gamePlaying) return true;
+      app.update();
+    }
+    return false;
+  }
+
+  // A level built here: the given tones and dots under a level number of the game.
+  void setLevel(int level, std::vector<button> tones, std::vector<button> dots) {
+    app.level = level;
+    app.tones = std::move(tones);
+    app.goals = std::move(dots);
+  }
+
+  void loadLevel(int level) {
+    app.tones.clear();
+    app.goals.clear();
+    app.level = level;
+    app.loadLevel();
+  }
+
+  int queuedRings() const {
+    int segments = 0;
+    for (int l = 0; l < app.renderer->getNumLayers(); ++l) segments += app.renderer->getLayerCount(l);
+    return segments / app.renderer->getCircleSegments();
+  }
+
+  std::string playerFile() const { return readText(documents + "/player.xml"); }
+
+  bool logged(const std::string& line) const {
+    for (const std::string& l : log) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+};
+
+button tone(float x, float y, float speed) {
+  button b{};
+  b.type = 4;
+  b.homePos = b.drawPos = tk::Vec3f(x, y, 0.0f);
+  b.speed = speed;
+  b.red = 10;
+  b.green = 20;
+  b.blue = 30;
+  b.radius = 10.0f;
+  b.pressRingStep = 0.1f;
+  b.state = toneIdle;
+  return b;
+}
+
+// A dot that stays where it is.
+button dot(float x, float y) {
+  button b{};
+  b.homePos = b.drawPos = tk::Vec3f(x, y, 0.0f);
+  b.math = tk::Vec3f(2.0f, 2.0f, 0.0f);
+  b.red = b.green = b.blue = 255;
+  b.state = toneIdle;
+  return b;
+}
+
+void fire(button& b) {
+  b.fireCount += 1;
+  b.state = toneFired;
+}
+
+// Sets the ring of tone i so that after this frame's growth it runs through the centre of dot 0.
+void ringOnDot(halvoria& app, size_t i) {
+  button& t = app.tones[i];
+  const button& d = app.goals[0];
+  const float distance = tk::distance(d.drawPos.x, d.drawPos.y, t.drawPos.x, t.drawPos.y);
+  t.burstActive = true;
+  t.burstSize = 2.0f * distance - t.speed * (app.deviceScale + 1);
+}
+
+TEST(Rules, RingsGrowUntilHalfTheirSizeReachesTheLimit) {
+  const struct {
+    int deviceScale;
+    bool isIpad, isIpadRetina;
+    float lastSize;  // speed 10 × m per frame until half the size is at least the limit
+  } rows[] = {
+      {0, false, false, 1160.0f},  // limit 580
+      {1, false, false, 2320.0f},  // limit 1160
+      {1, true, false, 2320.0f},   // limit 1160
+      {2, false, true, 4650.0f},   // limit 2320
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.deviceScale * 10 + row.isIpad);
+    Game g;
+    g.app.deviceScale = row.deviceScale;
+    g.app.isIpad = row.isIpad;
+    g.app.isIpadRetina = row.isIpadRetina;
+    g.setLevel(12, {tone(0.0f, 0.0f, 10.0f)}, {dot(9000.0f, 9000.0f)});
+    fire(g.app.tones[0]);
+    g.frames(1);
+    const float step = 10.0f * (row.deviceScale + 1);
+    EXPECT_EQ(g.app.tones[0].burstSize, step);  // a diameter of one step in its first frame
+    EXPECT_EQ(g.queuedRings(), 1);
+    while (g.app.tones[0].burstSize < row.lastSize) {
+      g.frames(1);
+      ASSERT_EQ(g.queuedRings(), 1);
+    }
+    g.frames(5);
+    const button& t = g.app.tones[0];
+    EXPECT_EQ(t.burstSize, row.lastSize);  // kept for the win test
+    EXPECT_TRUE(t.burstActive);
+    EXPECT_EQ(g.queuedRings(), 0);         // no longer drawn
+    EXPECT_EQ(g.app.gameState, gamePlaying);
+  }
+}
+
+// On the 1x phone the dot image is 24 wide and the ring line 13: half the ring's diameter must lie
+// strictly between d − 8.75 and d + 8.75.
+TEST(Rules, WonInTheFrameInWhichTheRingLiesOnTheDot) {
+  const struct {
+    float speed;
+    float distance;
+    int winFrame;  // 0: never
+  } rows[] = {
+      {2.0f, 50.0f, 42},
+      {2.0f, 48.75f, 41},   // frame 40 lands exactly on the inner edge
+      {36.0f, 45.5f, 3},
+      {36.0f, 45.25f, 0},   // frame 3 lands exactly on the outer edge, then the ring is past
+      {36.0f, 45.0f, 0},    // the ring steps over the dot
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.distance);
+    Game g;
+    ASSERT_EQ(g.app.goalTexture.getWidth(), 24.0f);
+    ASSERT_EQ(g.app.ringWidth, 13.0f);
+    g.setLevel(12, {tone(100.0f, 100.0f, row.speed)}, {dot(100.0f + row.distance, 100.0f)});
+    fire(g.app.tones[0]);
+    const int frames = row.winFrame ? row.winFrame : 100;
+    for (int frame = 1; frame <= frames; ++frame) {
+      g.frames(1);
+      const bool won = g.app.gameState == gameWon;
+      ASSERT_EQ(won, frame == row.winFrame) << "frame " << frame;
+    }
+    if (row.winFrame) {
+      EXPECT_EQ(g.app.lastLevel, 12);
+    }
+  }
+}
+
+TEST(Rules, FiringAgainLeavesAFadingRingFromTheSecondTouchOn) {
+  const struct {
+    int fireCount;  // after the new touch; 0 is the title's automatic tone
+    bool fades;
+  } rows[] = {{0, false}, {1, false}, {2, true}, {5, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.fireCount);
+    Game g;
+    g.setLevel(12, {tone(100.0f, 100.0f, 2.0f)}, {dot(9000.0f, 9000.0f)});
+    fire(g.app.tones[0]);
+    g.frames(120);
+    ASSERT_EQ(g.app.tones[0].state, toneIdle);
+    ASSERT_EQ(g.app.tones[0].burstSize, 240.0f);
+    g.app.tones[0].fireCount = row.fireCount;
+    g.app.tones[0].state = toneFired;
+    g.frames(1);
+    EXPECT_EQ(g.app.tones[0].burstSize, 2.0f);
+    if (!row.fades) {
+      EXPECT_TRUE(g.app.fadeOutCircles.empty());
+      EXPECT_EQ(g.queuedRings(), 1);
+      continue;
+    }
+    ASSERT_EQ(g.app.fadeOutCircles.size(), 1u);
+    const fadeOutCircle& ring = g.app.fadeOutCircles[0];
+    EXPECT_EQ(ring.pos.x, 100.0f);
+    EXPECT_EQ(ring.size, 242.0f);  // the old ring's size, grown once in the frame it is made
+    EXPECT_EQ(ring.blue, 30);
+    EXPECT_EQ(g.queuedRings(), 2);
+    std::vector<int> alphas = {ring.alpha};
+    for (int frame = 2; frame <= 11; ++frame) {
+      g.frames(1);
+      if (!g.app.fadeOutCircles.empty()) alphas.push_back(g.app.fadeOutCircles[0].alpha);
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{230, 205, 180, 155, 130, 105, 80, 55, 30, 5}));
+    EXPECT_TRUE(g.app.fadeOutCircles.empty());
+    EXPECT_EQ(g.queuedRings(), 1);
+  }
+}
+
+TEST(Rules, TutorialRingStepByLevelAndDevice) {
+  const struct {
+    int level;
+    int deviceScale;
+    bool isIpad, isIpadRetina;
+    float step;
+  } rows[] = {
+      {0, 0, false, false, 0.101f}, {0, 1, false, false, 0.091f}, {3, 1, true, false, 0.04f},
+      {4, 2, false, true, 0.141f},  {5, 0, false, false, 0.035f}, {creditsLevel, 0, false, false, 0.03f},
+      {creditsLevel, 1, false, false, 0.071f},
+      {50, 0, false, false, 0.5f},  // no row: the last step stays
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level * 10 + row.deviceScale);
+    Game g;
+    g.app.deviceScale = row.deviceScale;
+    g.app.isIpad = row.isIpad;
+    g.app.isIpadRetina = row.isIpadRetina;
+    g.app.tutorialGrowStep = 0.5f;
+    g.setLevel(row.level, {tone(0.0f, 0.0f, 1.0f), tone(50.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
+    fire(g.app.tones[0]);
+    g.frames(1);  // only the first tone's ring lives
+    EXPECT_EQ(g.app.tutorialGrowStep, row.step);
+    EXPECT_EQ(g.app.tutorialGrow, row.step);
+    fire(g.app.tones[1]);
+    g.frames(1);  // the new ring restarts the image, then both rings advance it
+    EXPECT_EQ(g.app.tutorialGrow, row.step);
+    g.frames(1);
+    EXPECT_EQ(g.app.tutorialGrow, row.step + row.step + row.step);
+  }
+}
+
+TEST(Rules, TheTitleFiresItsToneEvery400FramesWhileIdle) {
+  Game g;
+  ASSERT_EQ(g.app.level, titleLevel);
+  ASSERT_EQ(g.app.tones.size(), 1u);
+  g.frames(399);
+  EXPECT_EQ(g.app.tutorialTimer, 399);
+  EXPECT_EQ(g.app.tones[0].state, toneIdle);
+  EXPECT_FALSE(g.app.tones[0].burstActive);
+  g.frames(1);
+  const button& t = g.app.tones[0];
+  EXPECT_EQ(g.app.tutorialTimer, 0);
+  EXPECT_EQ(t.state, toneRearming);  // fired, and its ring started in the same frame
+  EXPECT_TRUE(t.burstActive);
+  EXPECT_EQ(t.burstSize, t.speed);
+  EXPECT_EQ(t.fireCount, 0);
+
+  // A tone still busy when the counter reaches 400 ends the automatic firing on this level.
+  Game busy;
+  busy.app.tutorialTimer = 399;
+  busy.app.tones[0].state = toneRearming;
+  busy.frames(1000);
+  EXPECT_EQ(busy.app.tutorialTimer, 400);
+  EXPECT_EQ(busy.app.tones[0].state, toneIdle);
+  EXPECT_FALSE(busy.app.tones[0].burstActive);
+}
+
+TEST(Rules, StartOverlayFadesFor51FramesThenPlayBegins) {
+  Game g;
+  g.app.gameState = gameFirstIntro;
+  g.app.introAlpha = 255.0f;
+  g.setLevel(12, {tone(0.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
+  fire(g.app.tones[0]);
+  g.frames(1);
+  EXPECT_EQ(g.app.introAlpha, 250.0f);
+  g.frames(49);
+  EXPECT_EQ(g.app.gameState, gameFirstIntro);
+  EXPECT_EQ(g.app.tones[0].state, toneFired);  // no rings while the overlay fades
+  g.frames(1);
+  EXPECT_EQ(g.app.introAlpha, 0.0f);
+  EXPECT_EQ(g.app.gameState, gamePlaying);
+  EXPECT_EQ(g.app.tones[0].burstSize, 1.0f);  // the 51st frame already plays
+}
+
+// A won level fades out for 85 frames, the next level is chosen, saved and loaded in one frame,
+// the old dot glides to the new one and the new level fades in for 52 frames.
+TEST(Rules, AWinLeadsThroughTheLevelChangeToTheNextLevel) {
+  const struct {
+    int level;
+    int jumpTo;  // -1: won; else a jump (as from the level select) to this level
+    std::vector<int> rateLevels;
+    int nextLevel;
+    int lastLevel;
+  } rows[] = {
+      {12, -1, {30, 50, 70}, 13, 12},
+      {29, -1, {30, 50, 70}, ratePromptLevel, 30},
+      {69, -1, {30, 50, 70}, ratePromptLevel, 70},
+      {49, -1, {1000}, 50, 49},
+      {levelSelectLevel, 30, {30, 50, 70}, 30, 7},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    Game g;
+    g.app.rateLevels = row.rateLevels;
+    g.app.lastLevel = 7;
+    g.setLevel(row.level, {}, {dot(10.0f, 10.0f)});  // no tones: won at once
+    if (row.jumpTo >= 0) {
+      g.app.jumpToLevel = true;
+      g.app.targetLevel = row.jumpTo;
+      g.app.gameState = gameWon;
+    }
+    std::vector<int> states;
+    int glideEnd = 0;
+    for (int frame = 1; frame <= 3000 && (frame == 1 || g.app.gameState != gamePlaying); ++frame) {
+      const bool gliding = g.app.goalMoving;
+      g.frames(1);
+      states.push_back(g.app.gameState);
+      if (frame == 12) {
+        EXPECT_EQ(g.app.levelAlpha, 15.0f);
+      }
+      if (frame == 13) {
+        EXPECT_EQ(g.app.levelAlpha, 0.0f);
+      }
+      if (frame == 85) {
+        EXPECT_EQ(g.app.level, row.nextLevel);
+        EXPECT_EQ(g.app.lastLevel, row.lastLevel);
+        EXPECT_FALSE(g.app.jumpToLevel);
+        EXPECT_TRUE(g.app.tones.size() >= 1u);  // the new level is loaded
+        const std::string saved = g.playerFile();
+        EXPECT_NE(saved.find("<level>" + std::to_string(row.nextLevel) + "</level>"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<lastLevel>" + std::to_string(row.lastLevel) + "</lastLevel>"), std::string::npos)
+            << saved;
+      }
+      if (gliding && !g.app.goalMoving) glideEnd = frame;
+    }
+    // Won for frames 1 to 84; cleared and changed in frame 85; playing again after the fade-in.
+    ASSERT_EQ(states.back(), gamePlaying);
+    EXPECT_EQ(std::count(states.begin(), states.end(), gameWon), 84);
+    EXPECT_EQ(states[84], gameNextLevel);
+    ASSERT_GE(glideEnd, 85);
+    EXPECT_EQ(static_cast<int>(states.size()), glideEnd + 51);
+    EXPECT_EQ(g.app.levelAlpha, 255.0f);
+    EXPECT_FALSE(g.app.nextLevelLoaded);
+    EXPECT_TRUE(g.app.previousGoals.empty());
+    EXPECT_EQ(g.app.winFade, 0.0f);
+    EXPECT_EQ(g.app.level, row.nextLevel);
+  }
+}
+
+TEST(Rules, TheOldDotGlidesUntilOneIsWithinHalfADesignPixel) {
+  Game g;
+  g.setLevel(12, {}, {dot(10.0f, 10.0f), dot(300.0f, 10.0f)});
+  g.frames(85);
+  ASSERT_EQ(g.app.gameState, gameNextLevel);
+  ASSERT_EQ(g.app.previousGoals.size(), 2u);
+  const tk::Vec3f target = g.app.goals[0].drawPos;
+  tk::Vec3f far = g.app.previousGoals[0].drawPos;
+  EXPECT_EQ(far.x, 0.03f * target.x + (1.0f - 0.03f) * 10.0f);  // the first glide step, in the change frame
+  while (g.app.goalMoving) g.frames(1);
+  const tk::Vec3f a = g.app.previousGoals[0].drawPos;
+  const tk::Vec3f b = g.app.previousGoals[1].drawPos;
+  const bool aClose = std::abs(a.x - target.x) <= 0.5f && std::abs(a.y - target.y) <= 0.5f;
+  const bool bClose = std::abs(b.x - target.x) <= 0.5f && std::abs(b.y - target.y) <= 0.5f;
+  EXPECT_TRUE(aClose != bClose);  // one arrived; the other stays where it was
+  g.frames(3);
+  EXPECT_EQ(g.app.previousGoals[0].drawPos.x, a.x);
+  EXPECT_EQ(g.app.previousGoals[1].drawPos.x, b.x);
+}
+
+// The special screens answer with the first tone (and the rating prompt's second); every answer
+// also passes through a level change.
+TEST(Rules, SpecialScreensAnswer) {
+  const struct {
+    const char* name;
+    int level;
+    std::vector<bool> answers;  // whose rings lie on the dot
+    int levelAfter, target;
+    bool reviewOpened;
+    int finalLevel;
+  } rows[] = {
+      {"thank you", thankYouLevel, {true}, noLevel, titleLevel, false, titleLevel},
+      {"level select", levelSelectLevel, {true}, levelSelectLevel, 7, false, 7},
+      {"rate yes", ratePromptLevel, {true, false}, 30, 30, true, 30},
+      {"rate no", ratePromptLevel, {false, true}, 30, 30, false, 30},
+      {"rate both", ratePromptLevel, {true, true}, 30, 30, true, 30},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Game g;
+    g.loadLevel(row.level);
+    ASSERT_EQ(g.app.tones.size(), row.answers.size());
+    g.app.lastLevel = 30;
+    g.app.selectedLevel = 7;
+    for (size_t i = 0; i < row.answers.size(); ++i) {
+      if (row.answers[i]) ringOnDot(g.app, i);
+    }
+    g.frames(1);
+    EXPECT_EQ(g.app.gameState, gameWon);
+    EXPECT_TRUE(g.app.jumpToLevel);
+    EXPECT_EQ(g.app.level, row.levelAfter);
+    EXPECT_EQ(g.app.targetLevel, row.target);
+    EXPECT_EQ(g.logged(std::string("Headless: would open ") + reviewAddress), row.reviewOpened);
+    if (row.level == ratePromptLevel) {
+      EXPECT_EQ(g.app.askToRate, !row.reviewOpened);
+      EXPECT_EQ(g.app.rateLevels, (row.reviewOpened ? std::vector<int>{1000} : std::vector<int>{30, 50, 70}));
+      if (row.reviewOpened) {
+        EXPECT_NE(g.playerFile().find("<askToRate>0</askToRate>"), std::string::npos);
+      }
+    }
+    ASSERT_TRUE(g.playUntilNextLevel());
+    EXPECT_EQ(g.app.level, row.finalLevel);
+  }
+}
+
+TEST(Rules, AWinIsReportedAndLogged) {
+  const struct {
+    int level;
+    std::vector<int> achievementLevels;  // empty: the game's own list
+    std::vector<std::string> reported;
+  } rows[] = {
+      {30, {}, {"win30"}},
+      {31, {}, {}},
+      {thankYouLevel, {}, {"win103"}},
+      {7, {7, 3, 7}, {"win7", "win7"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    Game g;
+    if (!row.achievementLevels.empty()) g.app.achievementLevels = row.achievementLevels;
+    g.setLevel(row.level, {}, {dot(10.0f, 10.0f)});
+    g.frames(1);
+    ASSERT_EQ(g.app.gameState, gameWon);
+    settle();
+    std::vector<std::string> reported;
+    std::ifstream in(g.documents + "/achievements.log");
+    for (std::string line; std::getline(in, line);) {
+      for (const std::string& id : {std::string("win30"), std::string("win103"), std::string("win7")}) {
+        if (line.find("\"" + id + "\"") != std::string::npos) reported.push_back(id);
+      }
+    }
+    EXPECT_EQ(reported, row.reported);
+    const std::string events = readText(g.documents + "/analytics.log");
+    const std::string beat =
+        "\"event\":\"BeatLevel\",\"parameters\":{\"Level\":\"" + std::to_string(row.level) + "\"}";
+    EXPECT_NE(events.find(beat), std::string::npos) << events;
+  }
+}
+
+}  // namespace
