@@ -141,9 +141,6 @@ void halvoria::loadToneSounds() {
   }
 }
 
-// The frame rules come with the game's rules; until then a frame changes nothing.
-void halvoria::update() {}
-
 void halvoria::exit() {
   if (!dataReady) return;  // nothing applied yet: the stored progress stays as it is
   savePlayerData(*this);

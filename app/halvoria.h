@@ -173,4 +173,25 @@ class halvoria : public tk::TouchApp {
   void drawDots(const std::vector<button>& dots, int alpha);
   void drawTone(const button& tone);
   void drawWinFlash();
+
+  // Steps of update.
+  void fireTitleTone();
+  bool fadeStartOverlay();
+  void advanceRings();
+  void moveDots();
+  void advanceTone(button& tone);
+  void advanceFadingRings();
+  bool ringLiesOnDot(const button& tone, const button& dot) const;
+  bool levelWon() const;
+  void winLevel();
+  void reportWinAchievements();
+  void answerThankYou();
+  void answerRatePrompt();
+  void answerLevelSelect();
+  void advanceWonLevel();
+  void clearLevel();
+  void changeLevel();
+  void glideOldDots();
+  void fadeInLevel();
+  void playToneSound(int type);
 };
