@@ -40,10 +40,13 @@ struct GameRun {
   std::string err;  // standard error: the system log
 };
 
-// Runs the game headless for three frames on the device of that portrait width.
-GameRun runGame(const std::string& width, const std::string& documents, const std::string& scratch) {
+// Runs the game headless for some frames (three unless the extra arguments say otherwise) on the
+// device of that portrait width.
+GameRun runGame(const std::string& width, const std::string& documents, const std::string& scratch,
+                const std::vector<std::string>& extra = {}) {
   std::vector<std::string> args = {HALVORIA_BINARY, "--headless", "--screen-width", width, "--lang", "en",
                                    "--frames", "3", "--data", dataDir(), "--documents", documents};
+  args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
@@ -117,6 +120,45 @@ TEST(PlayerFileRun, StoredFilesComeBackInTheGamesOwnForm) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.width) + ": " + row.what);
     checkRun(row.width, row.stored, row.after, false);
+  }
+}
+
+// With a cloud folder the game merges the two copies while it runs and saves both when it ends.
+TEST(PlayerFileRun, WithACloudFolderBothCopiesEndAlike) {
+  const struct {
+    const char* what;
+    const char* local;  // nullptr: none
+    const char* cloud;  // nullptr: none
+    const char* logged;
+    std::string after;
+  } rows[] = {
+      {"first launch", nullptr, nullptr, "Couldn't find iCloud file, using local xml", progressText(0, 0, 1, -1)},
+      {"the cloud copy is further",
+       "<level>12</level>\n<highestLevel>12</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>11</lastLevel>\n",
+       "<level>25</level>\n<highestLevel>30</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>24</lastLevel>\n",
+       "iCloud file better than local xml, using it", progressText(25, 30, 0, 24)},
+      {"the local copy is further",
+       "<level>40</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>39</lastLevel>\n",
+       "<level>25</level>\n<highestLevel>30</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>24</lastLevel>\n",
+       "local xml better than iCloud file, using it", progressText(40, 40, 0, 39)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string scratch = makeTempDir();
+    ASSERT_FALSE(scratch.empty());
+    const std::string documents = scratch + "/documents";
+    const std::string cloud = scratch + "/cloud";
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(cloud);
+    if (row.local) std::ofstream(documents + "/player.xml", std::ios::binary) << row.local;
+    if (row.cloud) std::ofstream(cloud + "/playerdata.xml", std::ios::binary) << row.cloud;
+    // Enough frames for the cloud copy to open before the game ends.
+    const GameRun run = runGame("640", documents, scratch, {"--cloud", cloud, "--frames", "300"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.err.find(row.logged), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
+    EXPECT_EQ(readFile(cloud + "/playerdata.xml"), row.after);
+    std::filesystem::remove_all(scratch);
   }
 }
 
