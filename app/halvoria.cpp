@@ -170,10 +170,3 @@ void halvoria::gotFocus() {
 void halvoria::gotMemoryWarning() { std::cout << "MAMORIES" << std::endl; }
 
 void halvoria::deviceOrientationChanged(int) {}
-
-// Touches act through the game's rules, which come with the touch handling.
-void halvoria::touchDown(tk::TouchEventArgs&) {}
-void halvoria::touchMoved(tk::TouchEventArgs&) {}
-void halvoria::touchUp(tk::TouchEventArgs&) {}
-void halvoria::touchDoubleTap(tk::TouchEventArgs&) {}
-void halvoria::touchCancelled(tk::TouchEventArgs&) {}
