@@ -59,20 +59,24 @@ void settle() {
 }
 
 // A game after setup on the 1x phone, signed in to Game Center, with an analytics key and a review
-// address, put straight into play on its first level.
+// address (and, when asked, a cloud container), put straight into play on its first level.
 struct Game {
   tk::HeadlessContext context;
   std::string documents = freshFolder();
   halvoria app;
   std::vector<std::string> log;
 
-  Game() {
+  explicit Game(bool withCloud = false) {
     platform::Settings s;
     s.screenWidth = 320;
     s.headless = true;
     s.language = "en";
     s.documentsDir = documents;
-    s.cloudSupport = false;
+    s.cloudSupport = withCloud;
+    if (withCloud) {
+      s.cloudDir = documents + "/cloud";
+      std::filesystem::create_directories(s.cloudDir);
+    }
     s.analyticsKey = "HALVORIATESTKEY12345";
     s.reviewUrl = reviewAddress;
     platform::setSettings(s);
@@ -383,7 +387,8 @@ TEST(Rules, AWinLeadsThroughTheLevelChangeToTheNextLevel) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.level);
-    Game g;
+    Game g(true);
+    ASSERT_TRUE(g.app.dataReady);
     g.app.rateLevels = row.rateLevels;
     g.app.lastLevel = 7;
     g.setLevel(row.level, {}, {dot(10.0f, 10.0f)});  // no tones: won at once
@@ -413,6 +418,8 @@ TEST(Rules, AWinLeadsThroughTheLevelChangeToTheNextLevel) {
         EXPECT_NE(saved.find("<level>" + std::to_string(row.nextLevel) + "</level>"), std::string::npos) << saved;
         EXPECT_NE(saved.find("<lastLevel>" + std::to_string(row.lastLevel) + "</lastLevel>"), std::string::npos)
             << saved;
+        settle();
+        EXPECT_EQ(readText(g.documents + "/cloud/playerdata.xml"), saved);  // the cloud copy follows
       }
       if (gliding && !g.app.goalMoving) glideEnd = frame;
     }
