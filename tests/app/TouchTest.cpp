@@ -174,6 +174,27 @@ TEST(TouchDown, FiresAnIdleToneWithinItsSquareEdgesIncluded) {
   }
 }
 
+// Touches reach the handlers through the toolkit's events that setup bound, each exactly once.
+TEST(TouchDown, ArrivesThroughTheToolkitsEventsOnce) {
+  Game game(640);
+  game.app.level = levelSelectLevel;
+  game.app.highestLevel = 40;
+  game.addDot(480, 320);
+  game.addTone(480, 544);
+  tk::TouchEventArgs touch;
+  touch.x = 480;
+  touch.y = 544;
+  tk::events().touchDown.notify(nullptr, touch);
+  EXPECT_EQ(game.app.tones[0].fireCount, 1);
+  EXPECT_EQ(game.app.tones[0].state, toneFired);
+  touch.type = tk::TouchEventArgs::move;
+  touch.x = 860;
+  touch.y = 100;
+  tk::events().touchMoved.notify(nullptr, touch);
+  EXPECT_EQ(game.app.selectedLevel, 40);
+  EXPECT_EQ(game.app.goals[0].drawPos.x, 860.0f);
+}
+
 TEST(TouchDown, FiresEveryIdleToneUnderTheFingerAndNoBusyOne) {
   Game game(640);
   game.app.level = 10;
@@ -304,6 +325,8 @@ TEST(Slider, KnobAndSelectedLevelPerDeviceClass) {
       {1536, down, 100, 50, 150, 0},
       {1536, down, 1300, 50, 1290, 40},
       {1536, moved, 100, 50, unchanged, keep},
+      {1536, moved, 1300, -11, 1300, 26},  // above both floors: the phone rule's right side is overridden
+      {1536, down, 1300, -11, 1300, 26},
   };
   for (int width : kWidths) {
     Game game(width);
