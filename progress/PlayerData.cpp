@@ -47,6 +47,13 @@ void keepInRange(int& level, int& highestLevel) {
                   storedLevel, storedHighest, level, highestLevel);
 }
 
+// The level to store. Between the thank-you screen's answer and the level change the game holds no
+// level (-1) while it is on its way to targetLevel; storing -1 then would make the next launch a first
+// run and forget the player's rating answer, so the level it is going to is stored instead.
+int levelToStore(const halvoria& app) {
+  return (app.level == noLevel && app.jumpToLevel) ? app.targetLevel : app.level;
+}
+
 }  // namespace
 
 void preparePlayerFile() {
@@ -99,7 +106,7 @@ void applyPlayerData(halvoria& app, XmlSettings settings) {
 XmlSettings buildPlayerXml(halvoria& app) {
   XmlSettings xml;
   if (app.level <= completeLevel && app.level > app.highestLevel) app.highestLevel = app.level;
-  xml.setValue("level", app.level, 0);
+  xml.setValue("level", levelToStore(app), 0);
   xml.setValue("highestLevel", app.highestLevel, 0);
   xml.setValue("askToRate", app.askToRate ? 1 : 0, 0);
   xml.setValue("lastLevel", app.lastLevel, 0);

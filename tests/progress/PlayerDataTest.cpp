@@ -234,11 +234,26 @@ TEST_F(PlayerFile, SavingRaisesTheHighestLevelOnlyUpToTheCompletionScreen) {
     app.highestLevel = row.highestLevel;
     app.askToRate = row.askToRate;
     app.lastLevel = 29;
+    app.jumpToLevel = false;
     savePlayerData(app);
     EXPECT_EQ(playerFile(), progressText(row.level, row.written, row.askToRate ? 1 : 0, 29));
     EXPECT_EQ(app.highestLevel, row.written);
   }
   EXPECT_TRUE(log.empty());
+}
+
+// After the thank-you answer the game holds level -1 until the level change takes it to the title;
+// a save in between (focus lost, window closed) must not turn the next launch into a first run.
+TEST_F(PlayerFile, ASaveOnTheWayToTheTitleStoresTheTitle) {
+  app.level = -1;
+  app.jumpToLevel = true;
+  app.targetLevel = 0;
+  app.highestLevel = 101;
+  app.askToRate = false;
+  app.lastLevel = 103;
+  savePlayerData(app);
+  EXPECT_EQ(playerFile(), progressText(0, 101, 0, 103));
+  EXPECT_EQ(app.level, -1);
 }
 
 TEST_F(PlayerFile, ADocumentsFolderThatCannotBeWrittenGivesAFirstRun) {
