@@ -5,6 +5,7 @@
 
 #include "app/DeviceClass.h"
 #include "app/halvoria.h"
+#include "app/Orbit.h"
 #include "toolkit/DataPath.h"
 #include "xmlsettings/XmlSettings.h"
 
@@ -19,7 +20,6 @@ const double ipadRetinaStretch = 2.13333334;
 const float ipadShift = 42.0f;
 const float ipadRetinaShift = 84.0f;
 
-const double orbitDivisor = 2.5;
 const float quarterTurn = static_cast<float>(M_PI / 2.0);  // 1.5707964
 
 // Ring speed adjustments of the tablets.
@@ -71,24 +71,6 @@ void readElement(const halvoria& app, XmlSettings& xml, int i, button& b) {
   }
 }
 
-float orbitTrig(float mathValue, float phase, float unchanged) {
-  if (mathValue == 0.0f) return sinf(phase);
-  if (mathValue == 1.0f) return cosf(phase);
-  return unchanged;
-}
-
-// The dot's first orbit step: the same step every frame of play applies.
-void firstOrbitStep(button& dot) {
-  dot.phase.x += dot.shaperInc.x;
-  dot.phase.y += dot.shaperInc.y;
-  dot.trig.x = orbitTrig(dot.math.x, dot.phase.x, dot.trig.x);
-  dot.trig.y = orbitTrig(dot.math.y, dot.phase.y, dot.trig.y);
-  const float productX = dot.shaper.x * dot.trig.x;
-  const float productY = dot.shaper.y * dot.trig.y;
-  dot.drawPos.x = static_cast<float>(dot.homePos.x + productX / orbitDivisor);
-  dot.drawPos.y = static_cast<float>(dot.homePos.y + productY / orbitDivisor);
-}
-
 // Speed, colour and press animation of one tone from its entry of the tone file.
 void fillTone(const halvoria& app, XmlSettings& xml, button& tone) {
   static const float pressRingSteps[3] = {0.1f, 0.2f, 0.4f};
@@ -130,7 +112,7 @@ void halvoria::loadLevel() {
       if (b.type < dotType || b.type > toneTypes) continue;
       readElement(*this, xml, i, b);
       if (b.type == dotType) {
-        firstOrbitStep(b);
+        orbitStep(b);  // the first step of its orbit
         b.red = 255;
         b.green = 255;
         b.blue = 255;

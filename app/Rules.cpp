@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "app/Orbit.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
@@ -21,7 +22,6 @@
 namespace {
 
 const int titleTonePeriod = 400;     // frames between the title's automatic tones
-const double orbitDivisor = 2.5;
 const int fadingRingAlphaStep = 25;
 const float winFadeStep = 3.0f;
 const float winFadeFull = 255.0f;
@@ -48,12 +48,6 @@ const TutorialStep* tutorialStepOf(int level) {
     if (row.level == level) return &row;
   }
   return nullptr;
-}
-
-float orbitTrig(float mathValue, float phase, float unchanged) {
-  if (mathValue == 0.0f) return sinf(phase);
-  if (mathValue == 1.0f) return cosf(phase);
-  return unchanged;
 }
 
 }  // namespace
@@ -117,16 +111,7 @@ void halvoria::advanceRings() {
 }
 
 void halvoria::moveDots() {
-  for (button& dot : goals) {
-    dot.phase.x += dot.shaperInc.x;
-    dot.phase.y += dot.shaperInc.y;
-    dot.trig.x = orbitTrig(dot.math.x, dot.phase.x, dot.trig.x);
-    dot.trig.y = orbitTrig(dot.math.y, dot.phase.y, dot.trig.y);
-    const float productX = dot.shaper.x * dot.trig.x;
-    const float productY = dot.shaper.y * dot.trig.y;
-    dot.drawPos.x = static_cast<float>(dot.homePos.x + productX / orbitDivisor);
-    dot.drawPos.y = static_cast<float>(dot.homePos.y + productY / orbitDivisor);
-  }
+  for (button& dot : goals) orbitStep(dot);
 }
 
 // One tone's frame: a fired tone starts a new ring (the old one fades out once the player has fired
