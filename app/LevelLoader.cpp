@@ -28,8 +28,8 @@ const double retinaSpeedFactor = 1.32;
 
 float stretched(float value, double factor) { return static_cast<float>(value * factor); }
 
-// Reads element i of the level and sets its position, orbit and start values (steps 1 to 5 of the
-// level pass). Its type is read by the caller.
+// Reads element i of the level and sets its position, orbit and start values, scaled for the device
+// class. Its type is read by the caller.
 void readElement(const halvoria& app, XmlSettings& xml, int i, button& b) {
   const double x = xml.getAttribute("button", "x", 0.0, i);
   const double y = xml.getAttribute("button", "y", 0.0, i);
