@@ -10,6 +10,11 @@ struct DeviceClass {
   bool isIpadRetina = false;  // wider than 768
 };
 
+// How the two tablet classes stretch the design's coordinates (double constants: the products they
+// enter are done in double precision).
+constexpr double ipadStretch = 1.06666667;
+constexpr double ipadRetinaStretch = 2.13333334;
+
 // Decides the class from the portrait width w and prints its line on out ("DETECTED IPHONE RETINA",
 // "DETECTED IPAD" or "DETECTED IPAD RETINA"; nothing for the 1x phone).
 DeviceClass chooseDeviceClass(int w, std::ostream& out);

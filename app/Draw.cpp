@@ -1,6 +1,7 @@
 // One frame of the game on the screen, in a fixed order: the level number and the menu icon, the
 // screen texts, the tutorial rings, the dots, the tones with their press animation, the rings, the
 // win flash, the dots over the rings, and the fading start overlay.
+#include "app/DeviceClass.h"
 #include "app/halvoria.h"
 
 #include "sprites/SpriteBatchRenderer.h"
@@ -68,9 +69,9 @@ void halvoria::drawLevelNumberAndMenu() {
   tk::setDrawColor(40, 40, 40, static_cast<int>(levelAlpha));
   const int menuW = menuTexture.width;
   if (isIpadRetina) {
-    menuTexture.draw(static_cast<float>(baseWidth * 2.13333334 * 2 - menuW - 20), 20.0f);
+    menuTexture.draw(static_cast<float>(baseWidth * ipadRetinaStretch * 2 - menuW - 20), 20.0f);
   } else if (isIpad) {
-    menuTexture.draw(static_cast<float>(baseWidth * 1.06666667 * m - menuW - 5 * m),
+    menuTexture.draw(static_cast<float>(baseWidth * ipadStretch * m - menuW - 5 * m),
                      static_cast<float>(5 * m));
   } else {
     menuTexture.draw(static_cast<float>(m * baseWidth - 5 * m - menuW), static_cast<float>(5 * m));

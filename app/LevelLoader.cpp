@@ -14,9 +14,6 @@ namespace {
 const char* const levelFile = "xml/levels.xml";
 const char* const toneFile = "xml/buttons.xml";
 
-// Stretch and shift of the two tablet classes (double constants; the offsets are added as floats).
-const double ipadStretch = 1.06666667;
-const double ipadRetinaStretch = 2.13333334;
 const float ipadShift = 42.0f;
 const float ipadRetinaShift = 84.0f;
 

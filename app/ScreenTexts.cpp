@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/DeviceClass.h"
 #include "app/halvoria.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/Utils.h"
@@ -104,7 +105,7 @@ TextPlaces tabletPlaces(int baseWidth, int baseHeight) {
   const int m = 2;
   const double lineY = (baseHeight * 1.2 - 2 * m) * 0.5 * m;
   TextPlaces p{};
-  p.centreX = baseWidth * 1.06666667 * 0.5 * m;
+  p.centreX = baseWidth * ipadStretch * 0.5 * m;
   p.complete = p.completeImage = fixed(((baseHeight - 75 - 2 * m) / 2) * m);
   p.thankYou = p.thankYouImage = fixed(((baseHeight - 115 - 2 * m) / 2) * m);
   p.question = fixed(((baseHeight - 2 * m - 110 * m) / 2) * m);
@@ -127,7 +128,7 @@ TextPlaces tabletPlaces(int baseWidth, int baseHeight) {
 
 // The retina tablet: most special-screen items hang from the first dot.
 TextPlaces retinaTabletPlaces(int baseWidth, int baseHeight) {
-  const double halfX = baseWidth * 2.13333334 * 0.5;
+  const double halfX = baseWidth * ipadRetinaStretch * 0.5;
   const double halfLineY = (baseHeight * 2.4 - 4) * 0.5;
   TextPlaces p{};
   p.centreX = halfX + halfX;

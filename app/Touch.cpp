@@ -1,6 +1,7 @@
 // Touch input: a touch fires every idle tone under the finger, the top-right corner of the play
 // levels opens the level select, and on the level select the dot is a slider knob that follows the
 // finger. Handlers only mark tones, move the knob or set the jump; update does the rest next frame.
+#include "app/DeviceClass.h"
 #include "app/halvoria.h"
 
 #include "toolkit/Events.h"
@@ -10,10 +11,6 @@ namespace {
 
 const int toneReach = 50;       // half the side of a tone's hit square, in design pixels
 const int menuCornerSize = 25;  // side of the menu corner, in design pixels
-
-// Stretch of the level's coordinates on the two tablet classes.
-const double ipadStretch = 1.06666667;
-const double ipadRetinaStretch = 2.13333334;
 
 // The slider's margins from the screen's sides and its gap above the tone's image.
 const int sliderMargin = 50;
