@@ -14,6 +14,7 @@ namespace {
 const char* const levelFile = "xml/levels.xml";
 const char* const toneFile = "xml/buttons.xml";
 
+// Downward shift of the two tablet classes, added as floats after the stretch.
 const float ipadShift = 42.0f;
 const float ipadRetinaShift = 84.0f;
 
