@@ -102,9 +102,7 @@ void fireTonesUnder(halvoria& app, float x, float y) {
     if (!inside || tone.state != toneIdle) continue;
     tone.fireCount += 1;
     tone.state = toneFired;
-    // A tone type without a sound (a broken level, or the sounds released while away) stays silent.
-    const int sound = tone.type - 1;
-    if (sound >= 0 && sound < static_cast<int>(app.sounds.size())) app.sounds[sound].play();
+    app.playToneSound(tone.type);
   }
 }
 

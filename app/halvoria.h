@@ -105,6 +105,10 @@ class halvoria : public tk::TouchApp {
   // Builds goals and tones of the current level from "xml/levels.xml" and "xml/buttons.xml".
   void loadLevel();
 
+  // Plays the sound of tone type `type` (sounds[type - 1]); silent when there is no such sound (a
+  // broken level, or the sounds released while the game is away).
+  void playToneSound(int type);
+
   halvoria(const halvoria&) = delete;
   halvoria& operator=(const halvoria&) = delete;
 
@@ -193,5 +197,4 @@ class halvoria : public tk::TouchApp {
   void changeLevel();
   void glideOldDots();
   void fadeInLevel();
-  void playToneSound(int type);
 };
