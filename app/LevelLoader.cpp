@@ -24,7 +24,15 @@ const float quarterTurn = static_cast<float>(M_PI / 2.0);  // 1.5707964
 const double tabletSpeedStep = 0.3;
 const double retinaSpeedFactor = 1.32;
 
-float stretched(float value, double factor) { return static_cast<float>(value * factor); }
+// A double result stored as a float, rounded for certain. When the optimiser packs the x and y of
+// a position into one vector step it may otherwise keep the unrounded double between a product and
+// the stretch that follows it, and the tablets' positions would differ in the last bits.
+float storedAsFloat(double value) {
+  volatile float stored = static_cast<float>(value);
+  return stored;
+}
+
+float stretched(float value, double factor) { return storedAsFloat(value * factor); }
 
 // Reads element i of the level and sets its position, orbit and start values, scaled for the device
 // class. Its type is read by the caller.
@@ -42,11 +50,10 @@ void readElement(const halvoria& app, XmlSettings& xml, int i, button& b) {
 
   // The retina tablet scales by 2, not by deviceScale + 1, before its own stretch.
   const int m = app.isIpadRetina ? 2 : app.deviceScale + 1;
-  b.homePos = tk::Vec3f(static_cast<float>(x * app.baseWidth * m),
-                        static_cast<float>(y * app.baseHeight * m), 0.0f);
+  b.homePos = tk::Vec3f(storedAsFloat(x * app.baseWidth * m), storedAsFloat(y * app.baseHeight * m), 0.0f);
   b.drawPos = b.homePos;
-  b.shaper = tk::Vec3f(static_cast<float>(xShaper * m), static_cast<float>(yShaper * m), 0.0f);
-  b.shaperInc = tk::Vec3f(static_cast<float>(shaperIncX * 2), static_cast<float>(shaperIncY * 2), 0.0f);
+  b.shaper = tk::Vec3f(storedAsFloat(xShaper * m), storedAsFloat(yShaper * m), 0.0f);
+  b.shaperInc = tk::Vec3f(storedAsFloat(shaperIncX * 2), storedAsFloat(shaperIncY * 2), 0.0f);
   b.math = tk::Vec3f(static_cast<float>(xMath), static_cast<float>(yMath), 0.0f);
   b.trig = tk::Vec3f(0.0f, 0.0f, 0.0f);
   b.phase = tk::Vec3f(0.0f, quarterTurn, 0.0f);
@@ -73,7 +80,7 @@ void readElement(const halvoria& app, XmlSettings& xml, int i, button& b) {
 void fillTone(const halvoria& app, XmlSettings& xml, button& tone) {
   static const float pressRingSteps[3] = {0.1f, 0.2f, 0.4f};
   const int t = tone.type;
-  tone.speed = static_cast<float>(xml.getAttribute("button", "speed", 0.0, t) * 2);
+  tone.speed = storedAsFloat(xml.getAttribute("button", "speed", 0.0, t) * 2);
   tone.red = xml.getAttribute("button", "red", 0, t);
   tone.green = xml.getAttribute("button", "green", 0, t);
   tone.blue = xml.getAttribute("button", "blue", 0, t);
@@ -81,11 +88,11 @@ void fillTone(const halvoria& app, XmlSettings& xml, button& tone) {
   tone.pressRingStep = pressRingSteps[app.deviceScale < 0 ? 0 : app.deviceScale > 2 ? 2 : app.deviceScale];
   tone.pressRing = 0.0f;
   if (app.isIpad) {
-    tone.speed = static_cast<float>(tone.speed + tabletSpeedStep);
+    tone.speed = storedAsFloat(tone.speed + tabletSpeedStep);
   }
   if (app.isIpadRetina) {
-    tone.speed = static_cast<float>(tone.speed + tabletSpeedStep);
-    tone.speed = static_cast<float>(tone.speed * retinaSpeedFactor);
+    tone.speed = storedAsFloat(tone.speed + tabletSpeedStep);
+    tone.speed = storedAsFloat(tone.speed * retinaSpeedFactor);
   }
 }
 

@@ -77,6 +77,43 @@ TEST(LevelLoader, PositionsOfTheFarCornerOnEveryClass) {
   EXPECT_NEAR(r.app.goals[0].homePos.y, 1449.3334f, 1e-3);
 }
 
+// Values whose products are not exact: every product is rounded to a float before the tablet's
+// stretch, and the stretched value is rounded again, in the built game as on paper.
+TEST(LevelLoader, TabletsRoundEachProductToAFloat) {
+  constexpr double tabletStretch = 1.06666667, retinaStretch = 2.13333334;
+  constexpr auto stretched = [](float value, double factor) { return static_cast<float>(value * factor); };
+  const struct {
+    Device device;
+    double stretch;
+    float shift;
+  } rows[] = {{tablet, tabletStretch, 42.0f}, {tabletRetina, retinaStretch, 84.0f}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.device);
+    Loader l(row.device, fixtures());
+    l.load(7);
+    ASSERT_EQ(l.app.goals.size(), 1u);
+    ASSERT_EQ(l.app.tones.size(), 1u);
+    const float x = stretched(static_cast<float>(0.37 * 480 * 2), row.stretch);
+    const float y = stretched(static_cast<float>(0.22 * 320 * 2), row.stretch) + row.shift;
+    for (const button& b : {l.app.goals[0], l.app.tones[0]}) {
+      EXPECT_EQ(b.homePos.x, x);
+      EXPECT_EQ(b.homePos.y, y);
+      EXPECT_EQ(b.drawPos.x, b.homePos.x);
+      EXPECT_EQ(b.drawPos.y, b.homePos.y);
+    }
+    const button& dot = l.app.goals[0];
+    EXPECT_EQ(dot.shaper.x, stretched(static_cast<float>(7.3 * 2), row.stretch));
+    EXPECT_EQ(dot.shaper.y, stretched(static_cast<float>(3.1 * 2), row.stretch));
+    EXPECT_EQ(dot.shaperInc.x, stretched(static_cast<float>(0.013 * 2), tabletStretch));
+    EXPECT_EQ(dot.shaperInc.y, stretched(static_cast<float>(0.017 * 2), tabletStretch));
+  }
+  // The number a player's tone stands at on the 768-wide tablet; the unrounded product would give
+  // 192.186661.
+  Loader t(tablet, fixtures());
+  t.load(7);
+  EXPECT_EQ(t.app.tones[0].homePos.y, 192.186676f);
+}
+
 TEST(LevelLoader, DotAtTheCentreOfThe2xPhone) {
   Loader l(phone2x, fixtures());
   l.load(1);
@@ -227,7 +264,7 @@ TEST(LevelLoader, ElementsWithoutASoundAreLeftOut) {
 TEST(LevelLoader, LevelPastTheFileIsEmptyAndSaysSoOnce) {
   Loader l(phone1x, fixtures());
   testing::internal::CaptureStdout();
-  l.load(7);
+  l.load(8);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "pushTag - <level> tag not found\n");
   EXPECT_TRUE(l.app.goals.empty());
   EXPECT_TRUE(l.app.tones.empty());
