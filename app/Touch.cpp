@@ -80,17 +80,19 @@ SliderRule ipadRetinaRule(const halvoria& app, float heightBase) {
   return {left, right, heightBase - static_cast<float>(sliderGap * s), left, true};
 }
 
-// The level-select slider. The retina tablet runs the phone rule and then its own, whose result
-// wins wherever it applies.
+// The level-select slider, by the rule of the device class. The retina tablet follows its own
+// track alone: the phone rule's ends (150 and 1290) lie off that track, so a knob put there would
+// not stand where its level is.
 void moveSlider(halvoria& app, float x, float y, bool goingDown) {
   if (app.tones.empty() || app.goals.empty()) return;  // a level select without tone or knob
   const float heightBase = app.tones[0].drawPos.y - static_cast<float>(app.buttonTexture.width);
-  if (app.isIpad) {
+  if (app.isIpadRetina) {
+    applySliderRule(app, ipadRetinaRule(app, heightBase), x, y);
+  } else if (app.isIpad) {
     applySliderRule(app, ipadRule(app, heightBase, goingDown), x, y);
   } else {
     applySliderRule(app, phoneRule(app, heightBase, goingDown), x, y);
   }
-  if (app.isIpadRetina) applySliderRule(app, ipadRetinaRule(app, heightBase), x, y);
 }
 
 // Every idle tone whose square holds the touch fires and sounds at once.
@@ -106,10 +108,13 @@ void fireTonesUnder(halvoria& app, float x, float y) {
   }
 }
 
+// The corner of the menu icon: the top-right square of the screen's width. The tablets' screens are
+// their stretched design width (the retina tablet's the design width times 2, as its icon).
 bool inMenuCorner(const halvoria& app, float x, float y) {
   const int m = factor(app);
   const int size = menuCornerSize * m;
   if (!(y < static_cast<float>(size))) return false;
+  if (app.isIpadRetina) return x > app.baseWidth * ipadRetinaStretch * 2 - size;
   if (app.isIpad) return x > app.baseWidth * ipadStretch * m - size;
   return x > static_cast<float>(app.baseWidth * m - size);
 }

@@ -19,6 +19,7 @@
 #include "toolkit/DeviceScreen.h"
 #include "toolkit/Events.h"
 #include "toolkit/HeadlessContext.h"
+#include "toolkit/Utils.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST(TouchDown, MenuCornerOpensTheLevelSelectFromTheTutorialAndPlayLevels) {
     int width;
     float right;  // the corner starts strictly right of this
     float size;   // and ends strictly above this
-  } corners[] = {{320, 455, 25}, {640, 910, 50}, {768, 974.0000032f, 50}, {1536, 1365, 75}};
+  } corners[] = {{320, 455, 25}, {640, 910, 50}, {768, 974.0000032f, 50}, {1536, 1973.0000064f, 75}};
   for (const auto& c : corners) {
     Game game(c.width);
     const float screenRight = c.right + c.size - 1;
@@ -260,13 +261,42 @@ TEST(TouchDown, MenuCornerOpensTheLevelSelectFromTheTutorialAndPlayLevels) {
   }
 }
 
-TEST(TouchDown, MenuCornerRightBoundOfTheSmallTabletIsADouble) {
-  Game game(768);
-  game.app.level = 20;
-  game.down(974.0f, 0);  // left of 974.0000032
-  EXPECT_EQ(game.app.gameState, gamePlaying);
-  game.down(974.0001f, 0);
-  EXPECT_EQ(game.app.gameState, gameWon);
+TEST(TouchDown, MenuCornerRightBoundOfTheTabletsIsADouble) {
+  const struct {
+    int width;
+    float bound;  // left of the exact bound, which is a little more
+  } rows[] = {{768, 974.0f}, {1536, 1973.0f}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.width);
+    Game game(row.width);
+    game.app.level = 20;
+    game.down(row.bound, 0);
+    EXPECT_EQ(game.app.gameState, gamePlaying);
+    game.down(row.bound + 0.001f, 0);
+    EXPECT_EQ(game.app.gameState, gameWon);
+  }
+}
+
+// The corner holds the menu icon where it is drawn, and nothing far left of it.
+TEST(TouchDown, MenuCornerHoldsTheIconOnEveryClass) {
+  for (int width : kWidths) {
+    SCOPED_TRACE(width);
+    Game game(width);
+    const int m = game.m();
+    const float screenRight = static_cast<float>(tk::appWindow().getWidth());
+    const float iconLeft = screenRight - static_cast<float>(game.app.menuTexture.width) -
+                           static_cast<float>(game.app.isIpadRetina ? 20 : 5 * m);
+    const float iconTop = static_cast<float>(game.app.isIpadRetina ? 20 : 5 * m);
+    for (float x : {iconLeft + 1, screenRight - 1}) {
+      game.app.gameState = gamePlaying;
+      game.app.level = 20;
+      game.down(x, iconTop + 1);
+      EXPECT_EQ(game.app.gameState, gameWon) << x;
+    }
+    game.app.gameState = gamePlaying;
+    game.down(iconLeft - 60.0f * m, iconTop + 1);
+    EXPECT_EQ(game.app.gameState, gamePlaying);
+  }
 }
 
 TEST(TouchDown, ToneInTheMenuCornerFiresAndOpens) {
@@ -310,6 +340,8 @@ TEST(Slider, KnobAndSelectedLevelPerDeviceClass) {
       {640, down, 670, -1, 670, 30},
       {640, down, 20, 200, 100, 0},
       {640, moved, 20, 200, unchanged, keep},
+      {640, moved, 300, 0, unchanged, keep},  // the gap above the tone's image is 10 x m
+      {640, moved, 300, -1, 300, 10},
       // 768-wide tablet: L 106.666667, R 917.3333362; going down the left side starts below 100.
       {768, down, 103, -1, unchanged, keep},
       {768, moved, 103, -1, 106.666667f, 0},
@@ -317,16 +349,22 @@ TEST(Slider, KnobAndSelectedLevelPerDeviceClass) {
       {768, down, 950, 300, 917.3333362f, 40},
       {768, moved, 950, 300, unchanged, keep},
       {768, moved, 917.3333362f, -1, 917.3333362f, 40},
-      // Retina tablet: its own rule (L 213.333334, R 1834.6666724) wins over the phone rule's.
+      {768, moved, 300, 0, unchanged, keep},
+      {768, moved, 300, -1, 300, 9},
+      // Retina tablet: its own track alone, L 213.333334, R 1834.6666724, gap 10 x deviceScale.
       {1536, moved, 213.333334f, -1, 213.333334f, 0},
       {1536, moved, 1834.6666724f, -1, 1834.6666724f, 40},
       {1536, moved, 180, -1, 213.333334f, 0},
       {1536, down, 180, -1, 213.333334f, 0},
-      {1536, down, 100, 50, 150, 0},
-      {1536, down, 1300, 50, 1290, 40},
+      {1536, down, 100, -1, 213.333334f, 0},
+      {1536, down, 1900, -1, 1834.6666724f, 40},
+      {1536, down, 100, 50, unchanged, keep},   // below the slider: no end of the track
+      {1536, down, 1300, 50, unchanged, keep},
+      {1536, down, 1900, 50, unchanged, keep},
       {1536, moved, 100, 50, unchanged, keep},
-      {1536, moved, 1300, -11, 1300, 26},  // above both floors: the phone rule's right side is overridden
+      {1536, moved, 1300, -11, 1300, 26},
       {1536, down, 1300, -11, 1300, 26},
+      {1536, moved, 1300, 0, unchanged, keep},
   };
   for (int width : kWidths) {
     Game game(width);
@@ -353,6 +391,57 @@ TEST(Slider, KnobAndSelectedLevelPerDeviceClass) {
       EXPECT_EQ(knob.drawPos.y, 100.0f);
       EXPECT_EQ(game.app.selectedLevel, r.selected);
     }
+  }
+}
+
+// Wherever a touch leaves the knob, dragging there selects the same level: the knob stands where its
+// level is, on every class and for both handlers.
+TEST(Slider, KnobStandsWhereItsLevelIs) {
+  const struct {
+    int width;
+    float left, right;  // the track
+  } tracks[] = {{320, 50, 430}, {640, 100, 860}, {768, 106.666667f, 917.3333362f},
+                {1536, 213.333334f, 1834.6666724f}};
+  for (const auto& track : tracks) {
+    Game game(track.width);
+    const float toneY = 272.0f * game.m();
+    game.app.level = levelSelectLevel;
+    game.app.highestLevel = 99;
+    game.addDot(555, 100);
+    game.addTone(640, toneY, 7);
+    const float width = static_cast<float>(tk::appWindow().getWidth());
+    for (bool goingDown : {true, false}) {
+      for (float y : {0.0f, toneY - 1, toneY + 40}) {
+        for (float x = 0; x <= width; x += width / 64) {
+          SCOPED_TRACE(testing::Message() << track.width << (goingDown ? " down" : " moved") << " at " << x
+                                          << "," << y);
+          game.app.tones[0].state = toneRearming;  // the tone stays out of it
+          if (goingDown) game.down(x, y); else game.moved(x, y);
+          const float knob = game.app.goals[0].drawPos.x;
+          EXPECT_GE(knob, track.left);
+          EXPECT_LE(knob, track.right);
+          const int level = static_cast<int>(tk::mapRange(knob, track.left, track.right, 0.0f, 99.0f, true));
+          EXPECT_EQ(game.app.selectedLevel, level);
+        }
+      }
+    }
+  }
+}
+
+// A finger moving over a tone never fires it, on a play level or on the level select.
+TEST(TouchMoved, NeverFiresATone) {
+  for (int level : {10, levelSelectLevel}) {
+    SCOPED_TRACE(level);
+    Game game(640);
+    game.app.level = level;
+    game.app.highestLevel = 40;
+    game.silence();
+    game.addDot(480, 320);
+    game.addTone(480, 544, 2);
+    game.moved(480, 544);
+    EXPECT_EQ(game.app.tones[0].state, toneIdle);
+    EXPECT_EQ(game.app.tones[0].fireCount, 0);
+    EXPECT_FALSE(game.app.sounds[1].isPlaying());
   }
 }
 
