@@ -16,7 +16,17 @@ from PIL import Image
 
 # Widths in pixels for the 1x, @2x and @4x files.
 GOAL = {"": 24, "@2x": 48, "@4x": 96}       # the dot; its width is the win tolerance
-BUTTON = {"": 20, "@2x": 40, "@4x": 80}     # the tone; half its width ends the press animation
+# The tone. Its height places the texts around it: the selected level number stands
+# above the level-select dot (its baseline at dot.y - height + 40m - h) and "yes" and
+# "no" stand below their tones (baseline at tone.y + height + 2m). At 44, 88 and 176
+# pixels the number clears the dot by about 10 pixels on the 1x phone, 13 on the 2x
+# phone and the 768-wide tablet and 100 on the retina tablet, and the answers in every
+# language start 13 or more pixels below their tone's disc. 44 points is also the
+# smallest comfortable tap target on a phone. Half the width is the tone's radius and
+# the press animation ends when pressRing reaches it, growing by 0.1, 0.2 and 0.4 per
+# frame on the three sizes; keep the sizes in the ratio 1:2:4 and even, so that a tone
+# re-arms after the same 220 frames on every device.
+BUTTON = {"": 44, "@2x": 88, "@4x": 176}
 MENU = {"": 16, "@2x": 32, "@4x": 52}       # the menu icon, inside the top-right touch corner
 OVERLAY = {"@2x": (1024, 768), "@4x": (2048, 1536)}  # covers the largest screen of each class
 BURST = {"@2x": 32, "@4x": 64}              # soft glow, scaled up by the game

@@ -81,10 +81,10 @@ TEST(Setup, FirstLaunchOnEveryClass) {
     int buttonWidth;
     float firstDotX;  // the title's dot, x = 0.5 of the design width
   } rows[] = {
-      {320, 0, false, false, 13.0f, 20, 240.0f},
-      {640, 1, false, false, 20.0f, 40, 480.0f},
-      {768, 1, true, false, 20.0f, 40, 512.0f},
-      {1536, 2, false, true, 38.0f, 80, 1024.0f},
+      {320, 0, false, false, 13.0f, 44, 240.0f},
+      {640, 1, false, false, 20.0f, 88, 480.0f},
+      {768, 1, true, false, 20.0f, 88, 512.0f},
+      {1536, 2, false, true, 38.0f, 176, 1024.0f},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.width);
