@@ -105,6 +105,10 @@ class halvoria : public tk::TouchApp {
   // Builds goals and tones of the current level from "xml/levels.xml" and "xml/buttons.xml".
   void loadLevel();
 
+  // Whether the tone's ring lies on the dot now: the test of every win and of the special screens'
+  // answers. The level checker in tools/ asks it too.
+  bool ringLiesOnDot(const button& tone, const button& dot) const;
+
   // Plays the sound of tone type `type` (sounds[type - 1]); silent when there is no such sound (a
   // broken level, or the sounds released while the game is away).
   void playToneSound(int type);
@@ -185,7 +189,6 @@ class halvoria : public tk::TouchApp {
   void moveDots();
   void advanceTone(button& tone);
   void advanceFadingRings();
-  bool ringLiesOnDot(const button& tone, const button& dot) const;
   bool levelWon() const;
   void winLevel();
   void reportWinAchievements();

@@ -1,0 +1,29 @@
+#pragma once
+// Where a level's items stand on one device class: wholly on screen for the whole orbit, clear of
+// each other, of the level number, the menu icon and the texts (read back from the game's own
+// drawing), and with no tap square reaching into the menu corner.
+#include <string>
+#include <vector>
+
+#include "tools/levelcheck/Analysis.h"
+#include "tools/levelcheck/Session.h"
+
+// The pixels a level's words cover, and how far every pixel is from the nearest of them.
+class Ink {
+ public:
+  Ink() = default;
+  // Draws `level` with its dots and tones taken away and adds what shows to this ink.
+  void add(Session& session, int level);
+  bool empty() const { return width_ == 0; }
+  // Distance in pixels from (x, y) to the nearest ink; large when there is none.
+  float distance(float x, float y) const;
+
+ private:
+  void measure() const;
+  int width_ = 0, height_ = 0;
+  std::vector<unsigned char> covered_;
+  mutable std::vector<int> distance_;  // chamfer distance times 3
+};
+
+// A line per fault of the level on the session's device class.
+std::vector<std::string> checkLayout(Session& session, int level, const LevelAnalysis& analysis, const Ink& ink);

@@ -1,0 +1,240 @@
+// The level checker: proves on every device class that every level can be won by a person's taps
+// and stands where it should, and writes what it found for the level designers:
+//   levels-DEVICE.tsv          a row per level: tones, dots, motion, the narrowest tap window, the
+//                              time from the first tap to the win, the taps, and any fault
+//   playthrough-DEVICE.script  the whole game played by those taps, for the binary's --script
+//   level-curve.md             the narrowest window by level and class (with --device all)
+// It exits with 1 when a level has a fault.
+//
+// Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR]
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/levelcheck/Analysis.h"
+#include "tools/levelcheck/Layout.h"
+#include "tools/levelcheck/Playthrough.h"
+#include "tools/levelcheck/Session.h"
+
+namespace {
+
+const int narrowestAllowed = 6;         // a person's timing at 60 frames per second
+const int firstLevelNotWonAtOnce = 16;  // from here on, tapping everything at once must not win
+const char* const languages[] = {"es", "fr", "it", "de", "ko", "ja", "zh"};
+
+struct Row {
+  int level = 0;
+  int tones = 0, dots = 0, movingDots = 0;
+  Schedule schedule;
+  std::vector<ToneGroup> groups;
+  std::vector<std::string> faults;
+};
+
+std::string windowText(const Schedule& s) {
+  if (!s.found) return "-";
+  return s.anyTime() ? "any" : std::to_string(s.narrowest());
+}
+
+std::string tapsText(const Row& r) {
+  std::ostringstream out;
+  for (const Tap& t : r.schedule.taps) {
+    if (out.tellp() > 0) out << " ";
+    out << "t" << r.groups[t.group].tones[0] << "@" << t.frame << "[" << t.windowFirst << "-" << t.windowLast << "]";
+  }
+  return out.str();
+}
+
+std::string join(const std::vector<std::string>& v, const char* sep) {
+  std::string s;
+  for (const std::string& x : v) s += (s.empty() ? "" : sep) + x;
+  return s;
+}
+
+void judge(Row& row, const LevelAnalysis& a, bool answer) {
+  const Schedule& s = row.schedule;
+  if (a.path().at.empty() || a.path().at[0].empty()) row.faults.push_back("no dot");
+  if (a.path().wonWithoutTapAt >= 0) {
+    row.faults.push_back("won without a tap in frame " + std::to_string(a.path().wonWithoutTapAt));
+  }
+  if (!s.found) {
+    row.faults.push_back(answer ? "the answer cannot be given" : "cannot be won");
+    return;
+  }
+  if (!s.anyTime() && s.narrowest() < narrowestAllowed) {
+    row.faults.push_back("narrowest window " + std::to_string(s.narrowest()) + " frames");
+  }
+  if (row.level >= firstLevelNotWonAtOnce && row.level <= lastPlayLevel &&
+      a.wins(std::vector<int>(a.groups().size(), 1))) {
+    row.faults.push_back("won by tapping every tone at once in the first frame");
+  }
+  for (const std::string& f : a.prove()) row.faults.push_back(f);
+}
+
+Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
+  LevelAnalysis a(session, level, onlyTone);
+  Row row;
+  row.level = level;
+  row.tones = static_cast<int>(session.game().tones.size());
+  row.dots = a.path().at.empty() ? 0 : static_cast<int>(a.path().at[0].size());
+  row.movingDots = a.path().movingDots;
+  row.schedule = a.best();
+  row.groups = a.groups();
+  judge(row, a, onlyTone >= 0);
+  if (onlyTone <= 0) {
+    for (const std::string& f : checkLayout(session, level, a, ink)) row.faults.push_back(f);
+  }
+  return row;
+}
+
+// The words of every screen a level's items must stay clear of, in every language.
+std::map<int, Ink> screenWords(const Device& device, const std::string& data, Session& english) {
+  std::map<int, Ink> words;
+  for (int level = titleLevel; level <= lastPlayLevel; ++level) words[level].add(english, level);
+  for (const char* language : languages) {
+    Session s(device, data, language);
+    if (!s.ok()) continue;
+    for (int level = firstTutorialLevel; level <= tutorialLevels; ++level) words[level].add(s, level);
+  }
+  return words;
+}
+
+struct DeviceResult {
+  std::vector<Row> rows;
+  int faults = 0;
+};
+
+DeviceResult checkDevice(const Device& device, const std::string& data, const std::string& out) {
+  DeviceResult result;
+  Session session(device, data);
+  if (!session.ok()) {
+    std::cerr << device.name << ": no offscreen surface\n";
+    result.faults = 1;
+    return result;
+  }
+  const std::map<int, Ink> words = screenWords(device, data, session);
+  const Ink none;
+  std::map<int, LevelPlan> plans;
+  for (int level = titleLevel; level < levelCount; ++level) {
+    const auto w = words.find(level);
+    const Ink& ink = w == words.end() ? none : w->second;
+    if (level == ratePromptLevel) {
+      for (int answer : {0, 1}) {
+        Row row = analyse(session, level, answer, ink);
+        plans[answer == 0 ? yesPlan : noPlan] = {row.groups, row.schedule};
+        result.rows.push_back(row);
+      }
+      continue;
+    }
+    Row row = analyse(session, level, -1, ink);
+    plans[level] = {row.groups, row.schedule};
+    result.rows.push_back(row);
+  }
+
+  Session fresh(device, data);
+  Playthrough game = playThrough(fresh, plans);
+  Session left(device, data);
+  std::vector<std::string> gameFaults = game.faults;
+  for (const std::string& f : checkUntouchedTitle(left)) gameFaults.push_back(f);
+
+  std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
+  tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tfaults\n";
+  for (const Row& r : result.rows) {
+    const Schedule& s = r.schedule;
+    int firstTap = s.found && !s.taps.empty() ? s.taps[0].frame : 0;
+    for (const Tap& t : s.taps) firstTap = std::min(firstTap, t.frame);
+    tsv << r.level << "\t" << r.tones << "\t" << r.dots << "\t" << r.movingDots << "\t" << windowText(s) << "\t"
+        << (s.found ? std::to_string(s.winFrame - firstTap) : "-") << "\t" << tapsText(r) << "\t"
+        << join(r.faults, "; ") << "\n";
+    for (const std::string& f : r.faults) std::cerr << device.name << " level " << r.level << ": " << f << "\n";
+    result.faults += static_cast<int>(r.faults.size());
+  }
+  for (const std::string& f : gameFaults) std::cerr << device.name << " whole game: " << f << "\n";
+  result.faults += static_cast<int>(gameFaults.size());
+  std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
+  return result;
+}
+
+// The curve: the narrowest window of every level by device class, and its median by range.
+void writeCurve(const std::string& out, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  std::ofstream md(out + "/level-curve.md");
+  md << "# The level curve\n\nThe narrowest tap window of each level in frames at 60 per second (\"any\": every tap "
+        "wins), by device class, as the level checker (`tools/levelcheck`) measured it. Made by "
+        "`scripts/check-levels`; the plot `level-curve.png` shows the same.\n\n";
+  const int ranges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
+  md << "| levels |";
+  for (const auto& d : all) md << " " << d.first->name << " |";
+  md << "\n|---|";
+  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  md << "\n";
+  for (const auto& range : ranges) {
+    md << "| " << range[0] << "–" << range[1] << " |";
+    for (const auto& d : all) {
+      std::vector<int> w;
+      for (const Row& r : d.second.rows) {
+        if (r.level >= range[0] && r.level <= range[1] && r.schedule.found)
+          w.push_back(r.schedule.anyTime() ? LevelAnalysis::tapHorizon : r.schedule.narrowest());
+      }
+      std::sort(w.begin(), w.end());
+      md << " median " << (w.empty() ? 0 : w[w.size() / 2]) << ", least " << (w.empty() ? 0 : w.front()) << " |";
+    }
+    md << "\n";
+  }
+  md << "\n| level | tones | dots | moving |";
+  for (const auto& d : all) md << " " << d.first->name << " |";
+  md << " first tap to win (" << all[0].first->name << ") |\n|---|---|---|---|";
+  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  md << "---|\n";
+  for (size_t i = 0; i < all[0].second.rows.size(); ++i) {
+    const Row& r = all[0].second.rows[i];
+    md << "| " << r.level << (r.level == ratePromptLevel ? (r.groups.size() && r.groups[0].tones[0] == 0 ? " yes" : " no") : "")
+       << " | " << r.tones << " | " << r.dots << " | " << r.movingDots << " |";
+    for (const auto& d : all) md << " " << windowText(d.second.rows[i].schedule) << " |";
+    int firstTap = r.schedule.taps.empty() ? 0 : r.schedule.taps[0].frame;
+    for (const Tap& t : r.schedule.taps) firstTap = std::min(firstTap, t.frame);
+    md << " " << (r.schedule.found ? std::to_string(r.schedule.winFrame - firstTap) : "-") << " |\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::string deviceName = "all", data = HALVORIA_SOURCE_DATA, out = ".";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 < argc && arg == "--device") {
+      deviceName = argv[++i];
+    } else if (i + 1 < argc && arg == "--data") {
+      data = argv[++i];
+    } else if (i + 1 < argc && arg == "--out") {
+      out = argv[++i];
+    } else {
+      std::cerr << "usage: halvoria-levelcheck [--device phone|phone-retina|tablet|tablet-retina|all] [--data DIR] "
+                   "[--out DIR]\n";
+      return 2;
+    }
+  }
+  std::vector<const Device*> chosen;
+  for (const Device& d : devices()) {
+    if (deviceName == "all" || deviceName == d.name) chosen.push_back(&d);
+  }
+  if (chosen.empty()) {
+    std::cerr << "halvoria-levelcheck: no device named " << deviceName << "\n";
+    return 2;
+  }
+  std::filesystem::create_directories(out);
+  std::vector<std::pair<const Device*, DeviceResult>> all;
+  int faults = 0;
+  for (const Device* d : chosen) {
+    all.emplace_back(d, checkDevice(*d, data, out));
+    faults += all.back().second.faults;
+  }
+  if (deviceName == "all") writeCurve(out, all);
+  std::cout << "halvoria-levelcheck: " << faults << (faults == 1 ? " fault" : " faults") << " on " << chosen.size()
+            << (chosen.size() == 1 ? " device class" : " device classes") << "\n";
+  return faults == 0 ? 0 : 1;
+}
