@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "tests/support/TestFolder.h"
 #include "platform/Settings.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/AppWindow.h"
@@ -27,12 +28,6 @@ namespace {
 std::string sourceDir() {
   const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
   return dir ? dir : ".";
-}
-
-std::string freshFolder() {
-  char pattern[] = "/tmp/halvoria-draw-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? made : "/tmp";
 }
 
 struct Pixel {
@@ -51,9 +46,10 @@ struct Box {
 // The game after setup on one device, in one language, on a screen-sized offscreen surface; the
 // stored progress puts it on `storedLevel`.
 struct Game {
+  TestFolder scratch{"halvoria-draw-"};
+  std::string documents = scratch.path();
   tk::HeadlessContext context;
   halvoria app;
-  std::string documents = freshFolder();
   int width = 0, height = 0;
   std::vector<unsigned char> pixels;
 
@@ -87,7 +83,6 @@ struct Game {
   ~Game() {
     tk::alertsHandler().removeListener(&app);
     tk::unregisterTouchEvents(&app);
-    std::filesystem::remove_all(documents);
   }
 
   void show(int level) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "tests/support/TestFolder.h"
 #include "platform/Analytics.h"
 #include "platform/GameKit.h"
 #include "platform/Log.h"
@@ -39,12 +40,6 @@ std::string sourceDir() {
   return dir ? dir : ".";
 }
 
-std::string freshFolder() {
-  char pattern[] = "/tmp/halvoria-rules-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? made : "/tmp";
-}
-
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -61,8 +56,9 @@ void settle() {
 // A game after setup on the 1x phone, signed in to Game Center, with an analytics key and a review
 // address (and, when asked, a cloud container), put straight into play on its first level.
 struct Game {
+  TestFolder scratch{"halvoria-rules-"};
+  std::string documents = scratch.path();
   tk::HeadlessContext context;
-  std::string documents = freshFolder();
   halvoria app;
   std::vector<std::string> log;
 
@@ -101,7 +97,6 @@ struct Game {
     platform::setLogSink(nullptr);
     platform::Analytics::endSession();
     platform::GKLocalPlayer::resetLocalPlayer();
-    std::filesystem::remove_all(documents);
   }
 
   void frames(int n) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "tests/support/TestFolder.h"
 #include "platform/Settings.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/AppWindow.h"
@@ -32,19 +33,14 @@ std::string readText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string freshFolder() {
-  char pattern[] = "/tmp/halvoria-setup-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? made : "/tmp";
-}
-
 // One launch as the toolkit makes it: portrait window with retina support, data folder set, an
 // offscreen surface current, then setup.
 struct Launch {
+  TestFolder scratch{"halvoria-setup-"};
+  std::string documents = scratch.path();
   tk::HeadlessContext context;
   halvoria app;
   std::string printed;
-  std::string documents = freshFolder();
 
   Launch(int width, const std::string& language, const std::string& storedProgress = "") {
     platform::Settings s;
@@ -68,7 +64,6 @@ struct Launch {
   ~Launch() {
     tk::alertsHandler().removeListener(&app);
     tk::unregisterTouchEvents(&app);
-    std::filesystem::remove_all(documents);
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "tests/support/TestFolder.h"
 #include "platform/Settings.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/AppWindow.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-const std::string kFolder = "/tmp/halvoria-touch-" + std::to_string(getpid());
+// The test program's own folder, removed when it ends (also after listing the tests).
+const TestFolder kScratch{"halvoria-touch-"};
+const std::string kFolder = kScratch.path();
 
 // Sounds go to OpenAL Soft's wave writer, so a played sound is playing whatever the machine has.
 // The backend is chosen when OpenAL first starts, so this runs before any test.
@@ -34,11 +37,6 @@ const bool kWaveBackend = [] {
   setenv("ALSOFT_DRIVERS", "wave", 1);
   return true;
 }();
-
-struct RemoveFolder : testing::Environment {
-  void TearDown() override { std::filesystem::remove_all(kFolder); }
-};
-testing::Environment* const kCleanup = testing::AddGlobalTestEnvironment(new RemoveFolder);
 
 std::string sourceDir() {
   const char* dir = std::getenv("HALVORIA_SOURCE_DIR");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RunGame.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ const StartRow kStarts[] = {
 TEST(Startup, EveryDeviceClassStartsWithAllItsAssets) {
   for (const StartRow& row : kStarts) {
     SCOPED_TRACE(std::string(row.width) + " " + row.language);
-    const std::string documents = makeTempDir("halvoria-docs-");
+    const TestFolder scratch("halvoria-docs-");
+    const std::string documents = scratch.path();
     GameRun run = runGame({"--headless", "--screen-width", row.width, "--lang", row.language, "--frames",
                            "3", "--data", sourceDataDir(), "--documents", documents});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
@@ -53,7 +55,8 @@ TEST(Startup, StoredSpecialScreensLoad) {
   for (const char* width : {"320", "640", "768", "1536"}) {
     for (const char* level : {"102", "105"}) {
       SCOPED_TRACE(std::string(width) + " level " + level);
-      const std::string documents = makeTempDir("halvoria-docs-");
+      const TestFolder scratch("halvoria-docs-");
+    const std::string documents = scratch.path();
       {
         std::ofstream stored(documents + "/player.xml");
         stored << "<level>" << level << "</level>\n<highestLevel>100</highestLevel>\n"

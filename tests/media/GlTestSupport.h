@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
 #include "toolkit/HeadlessContext.h"
 
 namespace testsupport {
@@ -54,11 +56,11 @@ inline bool near(const Rgba& a, const Rgba& b, int tolerance = 2) {
   return true;
 }
 
-// A fresh folder under the system's temporary folder, ending in "/".
+// A fresh folder under $TMPDIR (or /tmp), ending in "/"; removed when the test program ends.
 inline std::string tempFolder() {
-  char pattern[] = "/tmp/halvoria-media-XXXXXX";
-  const char* made = mkdtemp(pattern);
-  return made ? std::string(made) + "/" : std::string("/tmp/");
+  static std::vector<std::unique_ptr<TestFolder>> made;
+  made.push_back(std::make_unique<TestFolder>("halvoria-media-"));
+  return made.back()->path() + "/";
 }
 
 // Writes a PNG of bpp 8 (grey), 24 or 32 bits from top-down bytes (1, 3 or 4 a pixel: grey, or

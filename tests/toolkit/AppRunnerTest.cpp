@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "RecordingApp.h"
+#include "tests/support/TestFolder.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/Graphics.h"
@@ -220,8 +221,8 @@ TEST(AppRunner, PortraitDrawingTurnsWithTheScreen) {
 }
 
 TEST(AppRunner, ScreenshotsAreWrittenAsPng) {
-  const std::string file = testing::TempDir() + "toolkit-shot.png";
-  std::remove(file.c_str());
+  const TestFolder scratch("toolkit-shot-");
+  const std::string file = scratch / "shot.png";
   tk::RunOptions options = headless(320, 3);
   options.screenshots.push_back({1, file});
   tk::AppRunner run(options);

@@ -6,6 +6,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Settings.h"
+#include "tests/support/TestFolder.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/Events.h"
@@ -56,7 +57,8 @@ TEST(DataPath, RelativePathsGoIntoTheDataFolder) {
   tk::setDataPathRoot("");
   EXPECT_EQ(tk::resolveDataPath("a.png", true).front(), '/');
   platform::Settings settings = platform::settings();
-  settings.documentsDir = testing::TempDir() + "toolkit-documents";
+  const TestFolder scratch("toolkit-documents-");
+  settings.documentsDir = scratch / "documents";
   platform::setSettings(settings);
   const std::string documents = tk::documentsDirectory();
   EXPECT_EQ(documents, platform::absolutePath(settings.documentsDir) + "/");

@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "SoundTestTone.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
-const std::string kTone = "/tmp/toolkit-nosound-" + std::to_string(getpid()) + ".caf";
+const TestFolder kScratch{"toolkit-nosound-"};
+const std::string kTone = kScratch / "tone.caf";
 
 const bool kNoBackend = [] {
   setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
@@ -29,7 +31,6 @@ TEST(SoundPlayer, NoDeviceMeansSilenceNeverFailure) {
   sound.stop();
   EXPECT_FALSE(sound.isPlaying());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "No audio device: sounds are silent\n");
-  std::remove(kTone.c_str());
 }
 
 }  // namespace

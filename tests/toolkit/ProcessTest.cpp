@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/TestFolder.h"
+
 namespace {
 
 struct Outcome {
@@ -45,7 +47,8 @@ TEST(Process, NoDisplayWithoutHeadlessSaysHowToRunHeadless) {
 }
 
 TEST(Process, ABadScriptIsReportedWithItsLine) {
-  const std::string script = testing::TempDir() + "bad-script.txt";
+  const TestFolder scratch("toolkit-script-");
+  const std::string script = scratch / "bad-script.txt";
   FILE* f = std::fopen(script.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs("0 down 1 1\n1 wave 1 1\n", f);
@@ -89,7 +92,7 @@ TEST(Process, TerminationSignalsEndTheRunNormally) {
 TEST(Process, WindowOnAVirtualDisplayScalesTouchesBackToDevicePixels) {
   if (run("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "no xvfb-run";
   // A 1024 x 768 desktop shows the 2048 x 1536 tablet at half size.
-  Outcome o = run("TESTAPP_PUSH_CLICKS=1 xvfb-run -a -s '-screen 0 1024x768x24' " + std::string(TESTAPP_PATH) +
+  Outcome o = run("TESTAPP_PUSH_CLICKS=1 xvfb-run -a -s '-nolisten unix -screen 0 1024x768x24' " + std::string(TESTAPP_PATH) +
                   " --device tablet-retina --frames 10");
   ASSERT_EQ(o.exitCode, 0) << o.output;
   EXPECT_EQ(o.output,

@@ -12,26 +12,23 @@
 #include <thread>
 
 #include "SoundTestTone.h"
+#include "tests/support/TestFolder.h"
 #include "toolkit/DataPath.h"
 
 namespace {
 
-const std::string kFolder = "/tmp/toolkit-sound-" + std::to_string(getpid()) + "/";
+// The test program's own folder, removed when it ends (also after listing the tests).
+const TestFolder kScratch{"toolkit-sound-"};
+const std::string kFolder = kScratch.path() + "/";
 const std::string kCapture = kFolder + "mix.wav";
 
 // The backend is chosen when OpenAL Soft first starts, so this runs before any test.
 const bool kWaveBackend = [] {
-  std::system(("mkdir -p " + kFolder).c_str());
   std::ofstream(kFolder + "alsoft.conf") << "[wave]\nfile=" << kCapture << "\n";
   setenv("ALSOFT_CONF", (kFolder + "alsoft.conf").c_str(), 1);
   setenv("ALSOFT_DRIVERS", "wave", 1);
   return writeTone(kFolder + "tone.caf", 0.3);
 }();
-
-struct RemoveFolder : testing::Environment {
-  void TearDown() override { std::system(("rm -rf " + kFolder).c_str()); }
-};
-testing::Environment* const kCleanup = testing::AddGlobalTestEnvironment(new RemoveFolder);
 
 // Plays `sound` the way `play` says, lets the writer record it, closes the device and returns the
 // loudest sample of the capture.
