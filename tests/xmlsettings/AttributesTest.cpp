@@ -6,6 +6,7 @@
 namespace {
 
 struct AttributeCase {
+  const char* name;
   const char* text;  // the attribute's text, or nullptr for no attribute
   int asInt;         // read with the default -1
   double asDouble;   // read with the default -1.5
@@ -22,12 +23,13 @@ TEST_P(AttributeReads, TakeTheNumberAtTheStartOrGiveTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AttributeReads,
-    ::testing::Values(AttributeCase{"12", 12, 12.0}, AttributeCase{"-4", -4, -4.0},
-                      AttributeCase{" 7", 7, 7.0}, AttributeCase{"0x10", 0, 16.0},
-                      AttributeCase{"12abc", 12, 12.0}, AttributeCase{"1.9", 1, 1.9},
-                      AttributeCase{"010", 10, 10.0}, AttributeCase{"2.5e1", 2, 25.0},
-                      AttributeCase{"-.5", -1, -0.5}, AttributeCase{"abc", -1, -1.5},
-                      AttributeCase{"", -1, -1.5}, AttributeCase{nullptr, -1, -1.5}));
+    ::testing::Values(AttributeCase{"Integer", "12", 12, 12.0}, AttributeCase{"Negative", "-4", -4, -4.0},
+                      AttributeCase{"LeadingSpace", " 7", 7, 7.0}, AttributeCase{"Hex", "0x10", 0, 16.0},
+                      AttributeCase{"TrailingLetters", "12abc", 12, 12.0}, AttributeCase{"Decimal", "1.9", 1, 1.9},
+                      AttributeCase{"LeadingZero", "010", 10, 10.0}, AttributeCase{"Exponent", "2.5e1", 2, 25.0},
+                      AttributeCase{"BareFraction", "-.5", -1, -0.5}, AttributeCase{"Word", "abc", -1, -1.5},
+                      AttributeCase{"EmptyText", "", -1, -1.5}, AttributeCase{"Missing", nullptr, -1, -1.5}),
+    [](const ::testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.name); });
 
 TEST(AttributeReads, FollowThePathAndTheIndex) {
   XmlSettings store = storeFrom(

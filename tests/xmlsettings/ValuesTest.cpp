@@ -8,6 +8,7 @@
 namespace {
 
 struct ReadCase {
+  const char* name;
   const char* document;
   const char* tag;
   int index;
@@ -15,6 +16,8 @@ struct ReadCase {
 };
 
 class ValueReads : public ::testing::TestWithParam<ReadCase> {};
+
+const auto caseName = [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); };
 
 TEST_P(ValueReads, ReadLikeStrtolOrGiveTheDefault) {
   const ReadCase& c = GetParam();
@@ -24,28 +27,30 @@ TEST_P(ValueReads, ReadLikeStrtolOrGiveTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValueReads,
-    ::testing::Values(ReadCase{"", "k", 0, 5}, ReadCase{"<k>0x1A</k>", "k", 0, 26},
-                      ReadCase{"<k>0X1f</k>", "k", 0, 31}, ReadCase{"<k>017</k>", "k", 0, 15},
-                      ReadCase{"<k>08</k>", "k", 0, 0}, ReadCase{"<k>word</k>", "k", 0, 0},
-                      ReadCase{"<k>   -3</k>", "k", 0, -3}, ReadCase{"<k>+7</k>", "k", 0, 7},
-                      ReadCase{"<k>12abc</k>", "k", 0, 12},
-                      ReadCase{"<k>99999999999</k>", "k", 0, 2147483647},
-                      ReadCase{"<k>-99999999999</k>", "k", 0, -2147483647 - 1},
-                      ReadCase{"<k>&#49;2</k>", "k", 0, 12}));
+    ::testing::Values(ReadCase{"Empty", "", "k", 0, 5}, ReadCase{"Hex", "<k>0x1A</k>", "k", 0, 26},
+                      ReadCase{"HexWithCapitalX", "<k>0X1f</k>", "k", 0, 31}, ReadCase{"Octal", "<k>017</k>", "k", 0, 15},
+                      ReadCase{"BadOctalDigit", "<k>08</k>", "k", 0, 0}, ReadCase{"Word", "<k>word</k>", "k", 0, 0},
+                      ReadCase{"LeadingSpaces", "<k>   -3</k>", "k", 0, -3}, ReadCase{"Plus", "<k>+7</k>", "k", 0, 7},
+                      ReadCase{"TrailingLetters", "<k>12abc</k>", "k", 0, 12},
+                      ReadCase{"Overflow", "<k>99999999999</k>", "k", 0, 2147483647},
+                      ReadCase{"Underflow", "<k>-99999999999</k>", "k", 0, -2147483647 - 1},
+                      ReadCase{"CharacterReference", "<k>&#49;2</k>", "k", 0, 12}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ValueReads,
-    ::testing::Values(ReadCase{"<k>1</k>", "missing", 0, 5},
-                      ReadCase{"<k><!--note-->7</k>", "k", 0, 5},
-                      ReadCase{"<k><m>1</m></k>", "k", 0, 5}, ReadCase{"<k/>", "k", 0, 5},
-                      ReadCase{"<a><b>4</b></a>", "a:b", 0, 4},
-                      ReadCase{"<a><b>4</b></a>", ":a::b:", 0, 4},
-                      ReadCase{"<a><b>1</b><b>2</b></a>", "a:b", 1, 5},
-                      ReadCase{"<a><b>1</b></a><a><b>2</b></a>", "a:b", 1, 2},
-                      ReadCase{"<k>1</k><k>2</k>", "k", 1, 2}, ReadCase{"<k>1</k><k>2</k>", "k", 2, 5},
-                      ReadCase{"<k>1</k><k>2</k>", "k", -3, 1},
-                      ReadCase{"<k>1</k>", ":", 0, 5},  // the document has no text of its own
-                      ReadCase{"<K>1</K>", "k", 0, 5}));
+    ::testing::Values(ReadCase{"MissingTag", "<k>1</k>", "missing", 0, 5},
+                      ReadCase{"CommentBeforeTheText", "<k><!--note-->7</k>", "k", 0, 5},
+                      ReadCase{"ChildElement", "<k><m>1</m></k>", "k", 0, 5}, ReadCase{"EmptyElement", "<k/>", "k", 0, 5},
+                      ReadCase{"NestedPath", "<a><b>4</b></a>", "a:b", 0, 4},
+                      ReadCase{"SeparatorsCountForNothing", "<a><b>4</b></a>", ":a::b:", 0, 4},
+                      ReadCase{"SecondInnerElementMissing", "<a><b>1</b><b>2</b></a>", "a:b", 1, 5},
+                      ReadCase{"SecondOuterElement", "<a><b>1</b></a><a><b>2</b></a>", "a:b", 1, 2},
+                      ReadCase{"SecondSibling", "<k>1</k><k>2</k>", "k", 1, 2}, ReadCase{"IndexPastTheEnd", "<k>1</k><k>2</k>", "k", 2, 5},
+                      ReadCase{"NegativeIndexReadsTheFirst", "<k>1</k><k>2</k>", "k", -3, 1},
+                      ReadCase{"DocumentHasNoTextOfItsOwn", "<k>1</k>", ":", 0, 5},
+                      ReadCase{"NamesAreCaseSensitive", "<K>1</K>", "k", 0, 5}),
+    caseName);
 
 TEST(ValueReads, PathWithoutNameReadsTheCursorsOwnText) {
   XmlSettings store = storeFrom("<k>9</k>");
