@@ -1,41 +1,40 @@
 #include <SDL.h>
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "toolkit/BaseApp.h"
+#include "toolkit/HeadlessContext.h"
 #include "toolkit/Surface.h"
 
 namespace tk {
 namespace {
 
-// A window showing the device screen. When the desktop is smaller than the device, the window is
-// shown scaled down and every pointer position is mapped back to device pixels.
+// A window showing the device screen. The frames are drawn offscreen at the device's own size, as in
+// a headless run, and each finished frame is copied into the window's framebuffer, which SDL hands
+// to the display through shared memory where it can (a GL window without a GPU driver pushes every
+// frame through the display's socket instead). Whatever size the window has (scaled down to fit
+// the desktop, or resized by the window manager), the picture fills it and every pointer position
+// is mapped back to device pixels the same way.
 class DesktopWindow : public Surface {
  public:
   ~DesktopWindow() override {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (frame_) SDL_FreeSurface(frame_);
+    context_.destroy();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool open(int width, int height, const std::string& title, std::string& error);
 
-  int pixelWidth() const override {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return w;
-  }
-  int pixelHeight() const override {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return h;
-  }
-  void present() override { SDL_GL_SwapWindow(window_); }
-  void readPixels(std::vector<unsigned char>& rgbaTopDown) const override;
-  void setVerticalSync(bool on) override { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+  int pixelWidth() const override { return context_.width(); }
+  int pixelHeight() const override { return context_.height(); }
+  void present() override;
+  void readPixels(std::vector<unsigned char>& rgbaTopDown) const override { context_.readPixels(rgbaTopDown); }
+  void setVerticalSync(bool) override {}  // the frame timer paces the frames
   void pollEvents(SurfaceEvents& sink, int timeoutMs) override;
   bool paced() const override { return true; }
 
@@ -45,13 +44,16 @@ class DesktopWindow : public Surface {
   void handleMouse(const SDL_Event& event, SurfaceEvents& sink);
   void handleFinger(const SDL_TouchFingerEvent& event, SurfaceEvents& sink);
   int freeTouchId() const;
+  void readFrame(SDL_Surface* target) const;
+  void toDevice(int windowX, int windowY, float& x, float& y) const;
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  HeadlessContext context_;
+  SDL_Surface* frame_ = nullptr;  // the last frame, top row first, in the layout glReadPixels gives
+  GLenum readFormat_ = GL_RGBA;
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
-  float toDevice_ = 1.0f;  // device pixels per window coordinate
   bool mouseDown_ = false;
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to touch ids
 };
@@ -60,6 +62,8 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
   deviceWidth_ = width;
   deviceHeight_ = height;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's framebuffer in the display's shared memory, not a GL texture of its own.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
     error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
@@ -78,43 +82,89 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
     error = "no display to open a window on";
     return false;
   }
-  // The ES profile and its version must be chosen before the window is made.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-
   SDL_Rect desk{0, 0, width, height};
   if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, width, height};
   const float fit = std::min({1.0f, static_cast<float>(desk.w) / width, static_cast<float>(desk.h) / height});
   const int shownWidth = std::max(1, static_cast<int>(width * fit));
   const int shownHeight = std::max(1, static_cast<int>(height * fit));
-  toDevice_ = static_cast<float>(width) / shownWidth;
 
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                             SDL_WINDOW_SHOWN);
   if (!window_) {
     error = std::string("the window could not be made (") + SDL_GetError() + ")";
     return false;
   }
-  context_ = SDL_GL_CreateContext(window_);
-  const char* version = context_ ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
-  if (!version || std::strstr(version, "OpenGL ES") == nullptr) {
-    error = std::string("no OpenGL ES 1.1 context for the window (") + SDL_GetError() + ")";
+  if (!context_.create(width, height)) {
+    error = "no OpenGL ES 1.1 surface to draw the window's frames on";
     return false;
   }
+  // Reading the frame in the display's own byte order saves a conversion per pixel.
+  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const bool bgra = extensions && std::strstr(extensions, "GL_EXT_read_format_bgra");
+  readFormat_ = bgra ? GL_BGRA_EXT : GL_RGBA;
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+  if (!frame_) {
+    error = std::string("no memory for the window's frames (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // the window shows the frame opaque
   return true;
 }
 
-void DesktopWindow::readPixels(std::vector<unsigned char>& rgbaTopDown) const {
-  const int w = pixelWidth(), h = pixelHeight();
-  const std::size_t row = static_cast<std::size_t>(w) * 4;
-  std::vector<unsigned char> bottomUp(row * static_cast<std::size_t>(h));
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  rgbaTopDown.resize(bottomUp.size());
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&rgbaTopDown[static_cast<std::size_t>(y) * row], &bottomUp[static_cast<std::size_t>(h - 1 - y) * row], row);
+// The frame into `target` (of the device's size), top row first. OpenGL gives the rows bottom
+// first: they are read in one go and put in order in place.
+void DesktopWindow::readFrame(SDL_Surface* target) const {
+  auto* rows = static_cast<unsigned char*>(target->pixels);
+  const std::size_t row = static_cast<std::size_t>(deviceWidth_) * 4;
+  if (static_cast<std::size_t>(target->pitch) != row) {
+    for (int y = 0; y < deviceHeight_; ++y)
+      glReadPixels(0, deviceHeight_ - 1 - y, deviceWidth_, 1, readFormat_, GL_UNSIGNED_BYTE,
+                   rows + static_cast<std::size_t>(y) * target->pitch);
+    return;
+  }
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, deviceWidth_, deviceHeight_, readFormat_, GL_UNSIGNED_BYTE, rows);
+  unsigned char swap[4096];
+  for (int top = 0, bottom = deviceHeight_ - 1; top < bottom; ++top, --bottom) {
+    unsigned char* a = rows + static_cast<std::size_t>(top) * row;
+    unsigned char* b = rows + static_cast<std::size_t>(bottom) * row;
+    for (std::size_t at = 0; at < row; at += sizeof swap) {
+      const std::size_t n = std::min(sizeof swap, row - at);
+      std::memcpy(swap, a + at, n);
+      std::memcpy(a + at, b + at, n);
+      std::memcpy(b + at, swap, n);
+    }
+  }
+}
+
+void DesktopWindow::present() {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  // A window of the device's size in the read layout (X, R, G, B words) takes the frame directly.
+  const Uint32 format = shown->format->format;
+  const bool direct = shown->w == deviceWidth_ && shown->h == deviceHeight_ && readFormat_ == GL_BGRA_EXT &&
+                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+  if (direct) {
+    if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+    readFrame(shown);
+    if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  } else {
+    readFrame(frame_);
+    if (shown->w == deviceWidth_ && shown->h == deviceHeight_)
+      SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+    else
+      SDL_BlitScaled(frame_, nullptr, shown, nullptr);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+// A position in window coordinates to device pixels: the picture fills the window, so each axis
+// has its own factor once the window manager has given the window another shape.
+void DesktopWindow::toDevice(int windowX, int windowY, float& x, float& y) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  x = w > 0 ? static_cast<float>(windowX) * deviceWidth_ / w : static_cast<float>(windowX);
+  y = h > 0 ? static_cast<float>(windowY) * deviceHeight_ / h : static_cast<float>(windowY);
 }
 
 void DesktopWindow::pollEvents(SurfaceEvents& sink, int timeoutMs) {
@@ -173,7 +223,8 @@ void DesktopWindow::handleWindow(const SDL_WindowEvent& event, SurfaceEvents& si
 void DesktopWindow::handleMouse(const SDL_Event& event, SurfaceEvents& sink) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-    const float x = event.motion.x * toDevice_, y = event.motion.y * toDevice_;
+    float x = 0, y = 0;
+    toDevice(event.motion.x, event.motion.y, x, y);
     if (mouseDown_) {
       sink.touch(TouchEventArgs::move, x, y, 0);
     } else if (BaseApp* app = sink.hooks()) {
@@ -183,7 +234,8 @@ void DesktopWindow::handleMouse(const SDL_Event& event, SurfaceEvents& sink) {
   }
   const SDL_MouseButtonEvent& button = event.button;
   if (button.which == SDL_TOUCH_MOUSEID) return;
-  const float x = button.x * toDevice_, y = button.y * toDevice_;
+  float x = 0, y = 0;
+  toDevice(button.x, button.y, x, y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     if (mouseDown_) return;  // a second button while one is held is the same touch
     mouseDown_ = true;
