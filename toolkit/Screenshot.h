@@ -5,7 +5,8 @@
 
 namespace tk {
 
-// rgba: width x height pixels, 4 bytes each, top row first. False (with one line on standard error)
+// rgba: width x height pixels, 4 bytes each, top row first; the file holds the colours without the
+// alpha (an opaque RGB image, as the window shows the frame). False (with one line on standard error)
 // when the file cannot be written.
 bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height);
 
