@@ -4,7 +4,10 @@
 #include <AL/alc.h>
 #include <sndfile.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "toolkit/DataPath.h"
@@ -28,11 +31,26 @@ SoundDevice& soundDevice() {
   return *device;
 }
 
+// The sound libraries report each step of a failed search for a device on standard error (ALSA
+// alone prints eight lines when a machine has no sound card); the game says it in one line of its
+// own. ALSA is quieted through its error hook, in the copy of the library that OpenAL loads later.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  using ErrorHook = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHook = int (*)(ErrorHook);
+  if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+    if (auto setHook = reinterpret_cast<SetErrorHook>(dlsym(alsa, "snd_lib_error_set_handler"))) setHook(quietAlsa);
+  }
+}
+
 bool openSoundDevice() {
   SoundDevice& d = soundDevice();
   if (d.context) return true;
   if (d.tried) return false;
   d.tried = true;
+  quietSoundLibraries();
   d.device = alcOpenDevice(nullptr);
   if (!d.device) {
     std::fprintf(stderr, "No audio device: sounds are silent\n");
