@@ -3,20 +3,18 @@
 #include "toolkit/SoundPlayer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "SoundTestTone.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
 TEST(SoundPlayer, AMissingSoundCardIsOneLine) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/toolkit-nocard-XXXXXX";
-  ASSERT_NE(mkdtemp(&folder[0]), nullptr);
-  const std::string tone = folder + "/tone.caf";
+  const TestFolder folder("toolkit-nocard-");
+  const std::string tone = folder / "tone.caf";
   ASSERT_TRUE(writeTone(tone, 0.1));
   // OpenAL through ALSA's default device: without a card ALSA reports every step of its search.
   setenv("ALSOFT_DRIVERS", "alsa", 1);
@@ -25,8 +23,6 @@ TEST(SoundPlayer, AMissingSoundCardIsOneLine) {
   tk::SoundPlayer sound;
   EXPECT_TRUE(sound.loadSound(tone));
   const std::string said = testing::internal::GetCapturedStderr();
-  unlink(tone.c_str());
-  rmdir(folder.c_str());
   if (said.empty()) GTEST_SKIP() << "this machine has a sound card";
   EXPECT_EQ(said, "No audio device: sounds are silent\n");
 }

@@ -4,24 +4,17 @@
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFolder.h"
+
 namespace {
 
-std::string makeFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/toolkit-shot-XXXXXX";
-  return mkdtemp(&pattern[0]) ? pattern : std::string();
-}
-
 TEST(Screenshot, IsOpaqueWithTheFramesColours) {
-  const std::string folder = makeFolder();
-  ASSERT_FALSE(folder.empty());
-  const std::string file = folder + "/shot.png";
+  const TestFolder folder("toolkit-shot-");
+  const std::string file = folder / "shot.png";
   // Top row: a faded red at alpha 0x30 and an untouched black at alpha 0; bottom row: a full white.
   const std::vector<unsigned char> rgba = {200, 10, 20, 0x30, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255};
   ASSERT_TRUE(tk::writePng(file, rgba, 2, 2));
@@ -40,9 +33,6 @@ TEST(Screenshot, IsOpaqueWithTheFramesColours) {
   EXPECT_EQ(black.rgbRed + black.rgbGreen + black.rgbBlue, 0);
   EXPECT_EQ(white.rgbBlue, 255);
   FreeImage_Unload(image);
-
-  unlink(file.c_str());
-  rmdir(folder.c_str());
 }
 
 }  // namespace
