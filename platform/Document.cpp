@@ -21,6 +21,26 @@ void completeOnMain(std::shared_ptr<UIDocument> document, std::function<void(boo
   });
 }
 
+NSError openFailure(ReadResult result) {
+  NSError error;
+  error.domain = "NSCocoaErrorDomain";
+  switch (result) {
+    case ReadResult::missing:
+      error.code = NSFileReadNoSuchFileError;
+      error.localizedDescription = "The file doesn't exist.";
+      break;
+    case ReadResult::tooLarge:
+      error.code = NSFileReadTooLargeError;
+      error.localizedDescription = "The file is too large.";
+      break;
+    default:
+      error.code = NSFileReadUnknownError;
+      error.localizedDescription = "The file couldn't be read.";
+      break;
+  }
+  return error;
+}
+
 }  // namespace
 
 UIDocument::UIDocument(const NSURL& url) : fileURL_(url) {}
@@ -34,24 +54,30 @@ std::string UIDocument::fileType() const {
 void UIDocument::openWithCompletionHandler(std::function<void(bool success)> completionHandler) {
   std::shared_ptr<UIDocument> self = shared_from_this();
   if (!fileURL_.isFileURL()) {
+    openError_ = openFailure(ReadResult::failed);
     completeOnMain(self, completionHandler, false);
     return;
   }
   const std::string path = fileURL_.path();
   dispatchToBackground([self, path, completionHandler] {
+    removeStaleTemporaries(path);
     auto bytes = std::make_shared<std::vector<unsigned char>>();
     ReadResult result = readWholeFile(path, maximumContentsLength, *bytes);
     dispatchToMain([self, path, bytes, result, completionHandler] {
       bool success = false;
+      self->openError_.reset();
       if (result == ReadResult::ok) {
         NSError error;
         success = self->loadFromContents(NSData(std::move(*bytes)), self->fileType(), &error);
         if (!success && !error.localizedDescription.empty())
           NSLog("Document %s not loaded: %s", path.c_str(), error.localizedDescription.c_str());
-      } else if (result == ReadResult::tooLarge) {
-        NSLog("Document %s not opened: larger than %zu bytes", path.c_str(), maximumContentsLength);
-      } else if (result == ReadResult::notARegularFile) {
-        NSLog("Document %s not opened: not a regular file", path.c_str());
+      } else {
+        self->openError_ = openFailure(result);
+        if (result == ReadResult::tooLarge) {
+          NSLog("Document %s not opened: larger than %zu bytes", path.c_str(), maximumContentsLength);
+        } else if (result == ReadResult::notARegularFile) {
+          NSLog("Document %s not opened: not a regular file", path.c_str());
+        }
       }
       if (completionHandler) completionHandler(success);
     });

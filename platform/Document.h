@@ -9,7 +9,8 @@
 //
 // Files: a contents file longer than maximumContentsLength is not read and the open fails; a save
 // replaces the file atomically (a temporary file in the same folder, flushed to disk, renamed over
-// the old one), so a reader sees the old contents or the new ones, never part of a file.
+// the old one), so a reader sees the old contents or the new ones, never part of a file. An open
+// first removes the temporary files that saves of a killed process left beside the file.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -22,6 +23,11 @@
 
 namespace platform {
 
+// The codes of a failed open (openError).
+constexpr int NSFileReadUnknownError = 256;     // the file is there but could not be read
+constexpr int NSFileReadNoSuchFileError = 260;  // no file is there
+constexpr int NSFileReadTooLargeError = 263;    // the file is longer than maximumContentsLength
+
 enum UIDocumentSaveOperation {
   UIDocumentSaveForCreating,     // write a new file (an existing one is replaced)
   UIDocumentSaveForOverwriting,  // replace the existing file
@@ -29,7 +35,8 @@ enum UIDocumentSaveOperation {
 
 class UIDocument : public std::enable_shared_from_this<UIDocument> {
  public:
-  static constexpr std::size_t maximumContentsLength = 1024 * 1024;
+  // Guards memory only: far beyond any document the game writes.
+  static constexpr std::size_t maximumContentsLength = 16 * 1024 * 1024;
 
   // initWithFileURL: the document of the file at this URL (a file URL).
   explicit UIDocument(const NSURL& url);
@@ -45,6 +52,9 @@ class UIDocument : public std::enable_shared_from_this<UIDocument> {
   // succeeded; false for a missing, unreadable, non-regular or oversized file or when loadFromContents
   // refused the contents (then it is not called for the missing file).
   void openWithCompletionHandler(std::function<void(bool success)> completionHandler);
+  // Why the last open failed (domain "NSCocoaErrorDomain", one of the codes above); none before the
+  // first open completes and after one that succeeded or whose contents were refused.
+  const std::optional<NSError>& openError() const { return openError_; }
 
   // Asks contentsForType for the contents (at once, on this thread), writes them to url atomically
   // and calls the completion with whether the file was written. Returns at once. After a successful
@@ -59,6 +69,7 @@ class UIDocument : public std::enable_shared_from_this<UIDocument> {
 
  private:
   NSURL fileURL_;
+  std::optional<NSError> openError_;
 };
 
 }  // namespace platform

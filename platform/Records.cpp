@@ -7,6 +7,12 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <dirent.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -37,6 +43,12 @@ void syncFolder(const std::string& folder) {
   ::fsync(fd);
   ::close(fd);
 }
+
+// Temporary files of a write to NAME are ".NAME.tmp-PID-XXXXXX", so that the ones a killed process
+// left behind can be told from those of a write still running.
+std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp-" + std::to_string(::getpid()) + "-"; }
+
+bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 
 }  // namespace
 
@@ -99,9 +111,10 @@ ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::ve
     return ReadResult::tooLarge;
   }
   // Read up to one byte past the limit: a file that grew since fstat is still refused.
-  std::vector<unsigned char> buffer(maxLength + 1);
+  std::vector<unsigned char> buffer(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t filled = 0;
-  while (filled < buffer.size()) {
+  while (filled <= maxLength) {
+    if (filled == buffer.size()) buffer.resize(std::min(maxLength + 1, buffer.size() * 2));
     ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -122,7 +135,7 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
   const std::string folder = folderOf(path);
   const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   if (name.empty()) return false;
-  std::string temporary = (folder == "/" ? std::string() : folder) + "/." + name + ".XXXXXX";
+  std::string temporary = (folder == "/" ? std::string() : folder) + "/" + temporaryPrefix(name) + "XXXXXX";
   int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = writeAll(fd, bytes, length) && ::fsync(fd) == 0;
@@ -134,6 +147,52 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
   }
   syncFolder(folder);
   return true;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+  const std::string folder = folderOf(path);
+  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  // Hidden names, and the visible ones that earlier versions of the game's own saves used.
+  const std::string prefixes[] = {"." + name + ".tmp-", name + ".tmp-"};
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    for (const std::string& prefix : prefixes) {
+      const char* entryName = entry->d_name;
+      if (std::strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
+      char* end = nullptr;
+      const long pid = std::strtol(entryName + prefix.size(), &end, 10);
+      if (end == entryName + prefix.size() || *end != '-' || processRuns(pid)) continue;
+      ::unlink((folder + "/" + entryName).c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+bool keepDamagedCopy(const std::string& path) {
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0) return errno == ENOENT;
+  const std::string kept = path + ".damaged";
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+    // A second name for the file's bytes: nothing is read, so an unreadable file is kept too.
+    const std::string temporary = kept + ".tmp-" + std::to_string(::getpid());
+    ::unlink(temporary.c_str());
+    if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      const bool renamed = ::rename(temporary.c_str(), kept.c_str()) == 0;
+      ::unlink(temporary.c_str());  // still there when kept was already a name of the same file
+      if (renamed) return true;
+    }
+    std::vector<unsigned char> bytes;
+    if (readWholeFile(path, maxKeptLength, bytes) == ReadResult::ok) {
+      return writeFileAtomically(kept, bytes.data(), bytes.size());
+    }
+  }
+  // A folder, a pipe, a device, a link to one of them, or a file that cannot be linked nor read:
+  // the entry itself moves aside.
+  struct stat old {};
+  if (::lstat(kept.c_str(), &old) == 0 && !S_ISDIR(old.st_mode)) ::unlink(kept.c_str());
+  return ::rename(path.c_str(), kept.c_str()) == 0;
 }
 
 bool appendLine(const std::string& path, const std::string& line) {

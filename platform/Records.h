@@ -27,6 +27,17 @@ ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::ve
 // On failure the old file is left as it was and the temporary file removed.
 bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t length);
 
+// Removes the temporary files beside path that writes of processes no longer running left behind.
+void removeStaleTemporaries(const std::string& path);
+
+// The largest file that keepDamagedCopy copies when it cannot give it a second name.
+constexpr std::size_t maxKeptLength = 16 * 1024 * 1024;
+
+// Keeps what is stored at path as path + ".damaged" (one copy: an older one is replaced), so that
+// a save can replace it without losing it: the file under a second name, or the entry itself moved
+// aside when it is not a regular file. True when it is kept or nothing is there.
+bool keepDamagedCopy(const std::string& path);
+
 // Appends the text plus a line feed to the file (made with mode 0600) in one write.
 bool appendLine(const std::string& path, const std::string& line);
 

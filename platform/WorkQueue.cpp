@@ -1,5 +1,7 @@
 #include "platform/WorkQueue.h"
 
+#include "platform/MainQueue.h"
+
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -73,5 +75,11 @@ const bool waitsAtExit = [] {
 void dispatchToBackground(std::function<void()> task) { backgroundQueue().push(std::move(task)); }
 
 void waitForBackgroundWork() { backgroundQueue().waitUntilDone(); }
+
+void settleBackgroundWork() {
+  do {
+    waitForBackgroundWork();
+  } while (drainMainQueue() > 0);
+}
 
 }  // namespace platform

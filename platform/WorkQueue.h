@@ -13,4 +13,9 @@ void dispatchToBackground(std::function<void()> task);
 // handlers registered once the process had started, so no started write is cut short.
 void waitForBackgroundWork();
 
+// Waits for the background work and runs what it hands back to the main queue (MainQueue.h), and so
+// on, until nothing is left. Main thread only: the end of a run calls it so that the completions of
+// its last saves still run.
+void settleBackgroundWork();
+
 }  // namespace platform

@@ -1,16 +1,54 @@
 #include "progress/CloudPlayerData.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "app/halvoria.h"
 #include "platform/FileManager.h"
 #include "platform/Log.h"
+#include "platform/Records.h"
 #include "progress/PlayerData.h"
+#include "toolkit/DataPath.h"
 
 namespace {
 
 const char* const containerSelector = "URLForUbiquityContainerIdentifier:";
+
+std::string behindMarkPath() { return tk::documentsDirectory() + "player.xml.unsynced"; }
+
+std::string localPlayerFileText() {
+  std::vector<unsigned char> bytes;
+  platform::readWholeFile(tk::documentsDirectory() + "player.xml", platform::UIDocument::maximumContentsLength,
+                          bytes);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The cloud copy as the open found it.
+ProgressCopy openedCloudCopy(bool success, const HalvoriaPlayerData& document) {
+  if (success) return document.storedCopy();
+  const std::optional<platform::NSError>& error = document.openError();
+  const bool missing = !error || error->code == platform::NSFileReadNoSuchFileError;
+  return ProgressCopy{missing ? CopyState::missing : CopyState::damaged, {}};
+}
+
+// Writes the cloud copy over the file as the launch found it, keeping a damaged one's bytes first.
+void savePlayerDataToCloudOver(halvoria& app, CopyState stored) {
+  if (stored == CopyState::salvaged || stored == CopyState::damaged) {
+    std::optional<platform::NSURL> container = cloudContainerURL(false);
+    std::optional<platform::NSURL> url = container ? cloudPlayerFileURL(*container) : std::nullopt;
+    if (!url) return;
+    if (!platform::keepDamagedCopy(url->path())) {
+      platform::NSLog("Couldn't keep the damaged iCloud file, leaving it as it is");
+      return;
+    }
+    platform::NSLog("Kept the damaged iCloud file as playerdata.xml.damaged");
+  }
+  savePlayerDataToCloud(app);
+}
 
 }  // namespace
 
@@ -19,6 +57,7 @@ HalvoriaPlayerData::HalvoriaPlayerData(const platform::NSURL& url, halvoria* hal
 
 bool HalvoriaPlayerData::loadFromContents(const platform::NSData& contents, const std::string&, platform::NSError*) {
   platform::NSLog("loadFromContents: %s", contents.description().c_str());
+  contents_.assign(static_cast<const char*>(contents.bytes()), contents.length());
   if (contents.length() != 0) {
     setXmlBuffer(platform::stringWithBytes(contents.bytes(), contents.length(), platform::NSUTF8StringEncoding));
   } else {
@@ -29,10 +68,9 @@ bool HalvoriaPlayerData::loadFromContents(const platform::NSData& contents, cons
 
 std::optional<platform::NSData> HalvoriaPlayerData::contentsForType(const std::string&, platform::NSError*) {
   XmlSettings xml = buildPlayerXml(*halvoriaInstance);
-  std::string text;
-  xml.copyXmlToString(text);
-  std::cout << "Saving XML: " << text << std::endl;
-  return platform::NSData(text.data(), text.size());
+  xml.copyXmlToString(savedText_);
+  std::cout << "Saving XML: " << savedText_ << std::endl;
+  return platform::NSData(savedText_.data(), savedText_.size());
 }
 
 std::optional<std::string> HalvoriaPlayerData::xmlBuffer() const {
@@ -44,6 +82,9 @@ void HalvoriaPlayerData::setXmlBuffer(std::optional<std::string> text) {
   std::lock_guard<std::mutex> lock(xmlBufferMutex);
   xmlBuffer_ = std::move(text);
 }
+
+// The bytes, not the UTF-8 text: a byte that is not UTF-8 damages the copy, it does not empty it.
+ProgressCopy HalvoriaPlayerData::storedCopy() const { return readProgressText(contents_); }
 
 std::optional<platform::NSURL> cloudContainerURL(bool logged) {
   platform::NSFileManager& fileManager = platform::NSFileManager::defaultManager();
@@ -68,42 +109,43 @@ std::optional<platform::NSURL> cloudPlayerFileURL(const platform::NSURL& contain
       platform::stringWithFormat("%splayerdata.xml", container.absoluteString().c_str()));
 }
 
-bool openCloudPlayerData(halvoria& app, const platform::NSURL& container, std::shared_ptr<XmlSettings> local,
-                         std::shared_ptr<XmlSettings> cloud) {
+bool openCloudPlayerData(halvoria& app, const platform::NSURL& container, const ProgressCopy& local) {
   std::optional<platform::NSURL> url = cloudPlayerFileURL(container);
   if (!url) {
     platform::NSLog("No iCloud file address in %s, using local xml", container.absoluteString().c_str());
     return false;
   }
   auto document = std::make_shared<HalvoriaPlayerData>(*url, &app);
-  // The completion holds the document and both copies until it has run.
-  document->openWithCompletionHandler([&app, document, local, cloud](bool success) {
-    mergeCloudPlayerData(success, app, *document, *local, *cloud);
+  // The completion holds the document and the local copy until it has run.
+  document->openWithCompletionHandler([&app, document, local](bool success) {
+    mergeCloudPlayerData(success, app, *document, local);
   });
   return true;
 }
 
-void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData& document, XmlSettings& local,
-                          XmlSettings& cloud) {
-  if (!success) {
+void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData& document, const ProgressCopy& local) {
+  const ProgressCopy cloud = openedCloudCopy(success, document);
+  if (cloud.state == CopyState::missing) {
     platform::NSLog("Couldn't find iCloud file, using local xml");
-    applyPlayerData(app, local);
-    savePlayerDataToCloud(app);
-    return;
-  }
-  platform::NSLog("Opened iCloud file");
-  cloud.loadFromBuffer(document.xmlBuffer().value_or(std::string()));  // no values when empty or unparsable
-  const int localHighest = local.getValue("highestLevel", -1, 0);
-  const int cloudHighest = cloud.getValue("highestLevel", -1, 0);
-  if (localHighest > cloudHighest) {
-    platform::NSLog("local xml better than iCloud file, using it");
-    applyPlayerData(app, local);
-    savePlayerDataToCloud(app);
+  } else if (!success) {
+    platform::NSLog("Couldn't open iCloud file, using local xml");
   } else {
-    platform::NSLog("iCloud file better than local xml, using it");
-    applyPlayerData(app, cloud);
-    savePlayerData(app);
+    platform::NSLog("Opened iCloud file");
+    if (cloud.state == CopyState::salvaged) platform::NSLog("Damaged iCloud file, using the values it still holds");
+    if (cloud.state == CopyState::damaged) platform::NSLog("Damaged iCloud file, no value could be read from it");
   }
+  const MergeDecision decision = mergeProgressCopies(local, cloud, cloudCopyBehind());
+  if (success) {
+    platform::NSLog(decision.cloudWins ? "iCloud file better than local xml, using it"
+                                       : "local xml better than iCloud file, using it");
+  }
+  applyMergeDecision(app, decision, local.state, cloud.state);
+}
+
+void applyMergeDecision(halvoria& app, const MergeDecision& decision, CopyState local, CopyState cloud) {
+  applyPlayerData(app, decision.apply);
+  if (decision.writeLocal) savePlayerDataOver(app, local);
+  if (decision.writeCloud) savePlayerDataToCloudOver(app, cloud);
 }
 
 void savePlayerDataToCloud(halvoria& app) {
@@ -113,6 +155,20 @@ void savePlayerDataToCloud(halvoria& app) {
   std::optional<platform::NSURL> url = cloudPlayerFileURL(*container);
   if (!url) return;
   auto document = std::make_shared<HalvoriaPlayerData>(*url, &app);
-  document->saveToURL(document->fileURL(), platform::UIDocumentSaveForCreating,
-                      [](bool) { platform::NSLog("Created"); });
+  document->saveToURL(document->fileURL(), platform::UIDocumentSaveForCreating, [document](bool written) {
+    if (!written) {
+      platform::NSLog("Couldn't save iCloud file");
+      return;
+    }
+    platform::NSLog("Created");
+    // The cloud copy now holds what the local file holds, unless a later local save came first.
+    if (localPlayerFileText() == document->savedText()) unlink(behindMarkPath().c_str());
+  });
 }
+
+void markCloudCopyBehind() {
+  const int fd = open(behindMarkPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) close(fd);
+}
+
+bool cloudCopyBehind() { return access(behindMarkPath().c_str(), F_OK) == 0; }

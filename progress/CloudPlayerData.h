@@ -1,8 +1,9 @@
 #pragma once
 // The cloud copy of the progress: the file "playerdata.xml" at the top of the application's cloud
 // container, holding the same four lines as "player.xml". At launch the cloud copy is opened and
-// merged with the local one (the copy with the higher highestLevel wins, the cloud copy on a tie);
-// afterwards every save point writes it again. Main thread only, except where a member says so.
+// merged with the local one (mergeProgressCopies: the copy with the higher highestLevel wins, the
+// cloud copy on a tie); afterwards every save point writes it again. Main thread only, except where
+// a member says so.
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/Document.h"
 #include "platform/Error.h"
 #include "platform/URL.h"
+#include "progress/ProgressCopy.h"
 #include "xmlsettings/XmlSettings.h"
 
 class halvoria;
@@ -22,7 +24,7 @@ class HalvoriaPlayerData : public platform::UIDocument {
   // The document of the file at url, whose saves write the progress of halvoriaInstance (not owned).
   HalvoriaPlayerData(const platform::NSURL& url, halvoria* halvoriaInstance);
 
-  // Keeps the text read; nothing for an empty file or bytes that are not UTF-8. Always accepts.
+  // Keeps the bytes read, and as text unless the file was empty or is not UTF-8. Always accepts.
   bool loadFromContents(const platform::NSData& contents, const std::string& typeName,
                         platform::NSError* outError) override;
   // The progress text of the application object, printed to standard output as it is saved.
@@ -33,10 +35,17 @@ class HalvoriaPlayerData : public platform::UIDocument {
   std::optional<std::string> xmlBuffer() const;
   void setXmlBuffer(std::optional<std::string> text);
 
+  // The copy that the opened file holds, read from its bytes (UTF-8 or not).
+  ProgressCopy storedCopy() const;
+  // The text that the last save wrote (or tried to).
+  const std::string& savedText() const { return savedText_; }
+
  private:
   halvoria* halvoriaInstance;
   mutable std::mutex xmlBufferMutex;
   std::optional<std::string> xmlBuffer_;
+  std::string contents_;
+  std::string savedText_;
 };
 
 // The cloud container's folder URL, or none when the system has no cloud documents or the game has
@@ -47,16 +56,24 @@ std::optional<platform::NSURL> cloudContainerURL(bool logged);
 std::optional<platform::NSURL> cloudPlayerFileURL(const platform::NSURL& container);
 
 // Opens the cloud copy at launch; mergeCloudPlayerData runs when the open completes, on the main
-// thread between frames. The two copies stay alive until then. Returns false, opening nothing, when
-// no cloud file URL can be made of the container.
-bool openCloudPlayerData(halvoria& app, const platform::NSURL& container, std::shared_ptr<XmlSettings> local,
-                         std::shared_ptr<XmlSettings> cloud);
+// thread between frames, with the local copy read before. Returns false, opening nothing, when no
+// cloud file URL can be made of the container.
+bool openCloudPlayerData(halvoria& app, const platform::NSURL& container, const ProgressCopy& local);
 
-// The open completion: applies the copy with the higher highestLevel (the cloud copy on a tie, the
-// local copy when the open failed) and writes it to the other place.
-void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData& document, XmlSettings& local,
-                          XmlSettings& cloud);
+// The open completion: reads the cloud copy from the document (a copy that failed to open is missing
+// or damaged), chooses between it and the local copy and carries the choice out.
+void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData& document, const ProgressCopy& local);
+
+// Applies the chosen values and writes the files the decision names, each over the copy as the
+// launch found it (CopyState): a damaged copy's bytes are kept before it is replaced.
+void applyMergeDecision(halvoria& app, const MergeDecision& decision, CopyState local, CopyState cloud);
 
 // Writes the progress to the cloud copy in the background. Does nothing before a copy has been
-// applied (dataReady false) or without a cloud container.
+// applied (dataReady false) or without a cloud container. Logs "Created" once the file is written.
 void savePlayerDataToCloud(halvoria& app);
+
+// The local copy holds a save that the cloud copy may lack: set by every local save while a
+// container is there, cleared once a cloud save of the same text has landed. A launch that finds it
+// set lets a tie go to the local copy: the cloud save of the run before never landed.
+void markCloudCopyBehind();
+bool cloudCopyBehind();

@@ -1,13 +1,14 @@
 #include "progress/PlayerData.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/halvoria.h"
+#include "platform/Document.h"
 #include "platform/Log.h"
+#include "platform/Records.h"
 #include "platform/URL.h"
 #include "progress/CloudPlayerData.h"
 #include "toolkit/DataPath.h"
@@ -31,20 +32,46 @@ const std::vector<int> answeredRateLevels = {1000};
 
 std::string playerFilePath() { return tk::documentsDirectory() + playerFile; }
 
+// The stored file's bytes: a missing file is missing; anything else that cannot be read (a folder,
+// a pipe, a device, a file without read permission or of an absurd size) is damaged.
+ProgressCopy readStoredCopy(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  switch (platform::readWholeFile(path, platform::UIDocument::maximumContentsLength, bytes)) {
+    case platform::ReadResult::ok:
+      return readProgressText(std::string(bytes.begin(), bytes.end()));
+    case platform::ReadResult::missing:
+      return ProgressCopy{CopyState::missing, {}};
+    default:
+      return ProgressCopy{CopyState::damaged, {}};
+  }
+}
+
+// The level that the rating prompt's answers jump to: a level the game can continue with.
+bool continuable(int level) { return level >= titleLevel && level <= levelSelectLevel && level != ratePromptLevel; }
+
 // The progress file is outside input. A level that does not exist would be won in its first frame
 // and lead to the next missing one, without end; a highest level past the completion screen would
-// let the level select offer levels that do not exist. Such a level becomes the title and such a
-// highest level is clamped into range, with one line in the log.
-void keepInRange(int& level, int& highestLevel) {
+// let the level select offer levels that do not exist; a level won last that the rating prompt's
+// answers cannot continue with leads back to the prompt, or nowhere. Such a level becomes the title,
+// such a highest level is clamped into range, and such a level won last becomes none (or, on the
+// prompt, the highest level reached), with one line in the log.
+void keepInRange(int& level, int& highestLevel, int& lastLevel) {
   const bool levelInRange = level >= noLevel && level <= levelSelectLevel;
   const bool highestInRange = highestLevel >= noLevel && highestLevel <= completeLevel;
-  if (levelInRange && highestInRange) return;
+  const bool lastInRange = lastLevel == noLevel || continuable(lastLevel);
+  const bool promptCanAnswer = level != ratePromptLevel || continuable(lastLevel);
+  if (levelInRange && highestInRange && lastInRange && promptCanAnswer) return;
   const int storedLevel = level;
   const int storedHighest = highestLevel;
+  const int storedLast = lastLevel;
   if (!levelInRange) level = titleLevel;
   highestLevel = std::clamp(highestLevel, noLevel, completeLevel);
-  platform::NSLog("Stored progress out of range (level %i, highestLevel %i), using level %i, highestLevel %i",
-                  storedLevel, storedHighest, level, highestLevel);
+  if (!lastInRange) lastLevel = noLevel;
+  if (level == ratePromptLevel && !continuable(lastLevel)) lastLevel = std::max(highestLevel, titleLevel);
+  platform::NSLog(
+      "Stored progress out of range (level %i, highestLevel %i, lastLevel %i), using level %i, highestLevel %i, "
+      "lastLevel %i",
+      storedLevel, storedHighest, storedLast, level, highestLevel, lastLevel);
 }
 
 // The level to store. Between the thank-you screen's answer and the level change the game holds no
@@ -58,37 +85,50 @@ int levelToStore(const halvoria& app) {
 
 void preparePlayerFile() {
   const std::string path = playerFilePath();
+  platform::removeStaleTemporaries(path);
+  std::vector<unsigned char> bytes;
+  const platform::ReadResult read = platform::readWholeFile(path, platform::UIDocument::maximumContentsLength, bytes);
+  const std::string text(bytes.begin(), bytes.end());
+  if (read != platform::ReadResult::missing &&
+      (read != platform::ReadResult::ok || readProgressText(text).state != CopyState::whole)) {
+    return;  // damaged: the launch keeps its bytes before anything replaces them
+  }
   XmlSettings xml;
-  xml.loadFile(path, false);  // a missing or unreadable file leaves the document empty
+  xml.loadFromBuffer(text);  // a missing or empty file leaves the document empty
   for (const ProgressKey& key : progressKeys) {
     xml.setValue(key.name, xml.getValue(key.name, key.absent, 0), 0);
   }
   xml.saveFile(path, false);
 }
 
+ProgressCopy readLocalPlayerData() { return readStoredCopy(playerFilePath()); }
+
 void loadPlayerData(halvoria& app) {
-  const std::string path = playerFilePath();
-  auto local = std::make_shared<XmlSettings>();
-  if (local->loadFile(path, false)) {
-    platform::NSLog("Loaded XML");
-  } else {
+  ProgressCopy local = readLocalPlayerData();
+  if (local.state == CopyState::missing) {
     platform::NSLog("No Level XML found, writing it now");
     savePlayerData(app);
-    local->loadFile(path, false);
+    local = readLocalPlayerData();
+  } else if (local.state == CopyState::whole) {
+    platform::NSLog("Loaded XML");
+  } else if (local.state == CopyState::salvaged) {
+    platform::NSLog("Damaged player.xml, using the values it still holds");
+  } else {
+    platform::NSLog("Damaged player.xml, no value could be read from it");
   }
-  auto cloud = std::make_shared<XmlSettings>();
   // With a cloud container the open completion applies one of the two copies later.
   std::optional<platform::NSURL> container = cloudContainerURL(true);
-  if (container && openCloudPlayerData(app, *container, local, cloud)) return;
-  applyPlayerData(app, *local);
+  if (container && openCloudPlayerData(app, *container, local)) return;
+  applyMergeDecision(app, mergeProgressCopies(local, ProgressCopy{}, false), local.state, CopyState::missing);
 }
 
-void applyPlayerData(halvoria& app, XmlSettings settings) {
-  app.level = settings.getValue("level", -1, 0);
-  app.highestLevel = settings.getValue("highestLevel", -1, 0);
-  app.askToRate = settings.getValue("askToRate", 1, 0) != 0;
-  app.lastLevel = settings.getValue("lastLevel", -1, 0);
-  keepInRange(app.level, app.highestLevel);
+void applyPlayerData(halvoria& app, const ProgressValues& values) {
+  const ProgressValues stored = withDefaults(values);
+  app.level = *stored.level;
+  app.highestLevel = *stored.highestLevel;
+  app.askToRate = *stored.askToRate != 0;
+  app.lastLevel = *stored.lastLevel;
+  keepInRange(app.level, app.highestLevel, app.lastLevel);
 
   if (app.level == noLevel) {
     app.firstRun = 1;
@@ -115,5 +155,19 @@ XmlSettings buildPlayerXml(halvoria& app) {
 
 void savePlayerData(halvoria& app) {
   XmlSettings xml = buildPlayerXml(app);
+  // Until the cloud save that follows has landed, a launch must know that this copy is the later one.
+  if (app.dataReady && cloudContainerURL(false)) markCloudCopyBehind();
   xml.saveFile(playerFilePath(), true);  // failures go unnoticed; the members stay the working copy
+}
+
+void savePlayerDataOver(halvoria& app, CopyState stored) {
+  if (stored == CopyState::salvaged || stored == CopyState::damaged) {
+    const std::string path = playerFilePath();
+    if (!platform::keepDamagedCopy(path)) {
+      platform::NSLog("Couldn't keep the damaged player.xml, leaving it as it is");
+      return;
+    }
+    platform::NSLog("Kept the damaged player.xml as player.xml.damaged");
+  }
+  savePlayerData(app);
 }

@@ -6,22 +6,34 @@
 //   <askToRate>1</askToRate>
 //   <lastLevel>-1</lastLevel>
 // These functions read and write the progress members of the application object. Main thread only.
+//
+// A damaged file is never thrown away: the values it still holds are used, and before a save
+// replaces it, its bytes are kept beside it as "player.xml.damaged".
+#include <string>
+
+#include "progress/ProgressCopy.h"
 #include "xmlsettings/XmlSettings.h"
 
 class halvoria;
 
-// Rewrites the progress file with every key it holds and the default of every key it lacks, so the
-// file exists with all four keys before loadPlayerData reads it. Runs once per launch, from setup.
+// Removes what killed runs left of their saves, and rewrites a readable progress file with every key
+// it holds and the default of every key it lacks (a missing file is made with the defaults), so the
+// file holds all four keys before loadPlayerData reads it. A damaged file is left for the launch to
+// mend. Runs once per launch, from setup.
 void preparePlayerFile();
 
-// Reads the progress file (writing it from the current members first when it cannot be read). Without
-// a cloud container it applies it at once and dataReady is true when it returns; with one it opens
-// the cloud copy and the open completion applies one of the two copies later.
+// The local copy as it is stored now. Only regular files are read, and only up to a sane size.
+ProgressCopy readLocalPlayerData();
+
+// Reads the progress file (writing it from the current members first when there is none). Without a
+// cloud container it applies it at once and dataReady is true when it returns; with one it opens the
+// cloud copy and the open completion applies the better of the two copies later.
 void loadPlayerData(halvoria& app);
 
-// Copies a progress copy into the application's members, turns a copy without a level into a first
-// run, chooses the intro state, rebuilds rateLevels, loads the level and sets dataReady.
-void applyPlayerData(halvoria& app, XmlSettings settings);
+// Copies progress values into the application's members (a value out of range is brought into
+// range, with one line in the log), turns values without a level into a first run, chooses the
+// intro state, rebuilds rateLevels, loads the level and sets dataReady.
+void applyPlayerData(halvoria& app, const ProgressValues& values);
 
 // The progress text of the application's members. Raises app.highestLevel to app.level first when
 // the level is a play level (up to the completion screen) above it.
@@ -29,3 +41,7 @@ XmlSettings buildPlayerXml(halvoria& app);
 
 // Replaces the progress file with the text of buildPlayerXml.
 void savePlayerData(halvoria& app);
+
+// savePlayerData over the local copy as the launch found it: the bytes of a copy that was not read
+// whole are kept first (one line in the log); when they cannot be, the file is left as it is.
+void savePlayerDataOver(halvoria& app, CopyState stored);

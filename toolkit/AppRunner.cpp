@@ -9,6 +9,7 @@
 
 #include "platform/Folders.h"
 #include "platform/MainQueue.h"
+#include "platform/WorkQueue.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
@@ -283,7 +284,10 @@ void AppRunner::finish() {
   if (finished_) return;
   finished_ = true;
   active_ = false;
-  if (launched_ && app_) app_->exit();
+  if (launched_ && app_) {
+    app_->exit();
+    platform::settleBackgroundWork();  // the completions of the exit's saves still run
+  }
   events().exit.notify(this);
   if (app_) unregisterTouchEvents(app_.get());
   alertsHandler().clear();

@@ -11,25 +11,30 @@
 
 namespace {
 
-std::string realTarget(const std::string& path) {
-  char* real = realpath(path.c_str(), nullptr);
-  if (!real) return path;
-  std::string target(real);
-  std::free(real);
-  return target;
-}
-
 std::string folderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new file beside target, named after it, with the permissions a newly created file gets.
+// The file that a save replaces: the one a link points at when that is a regular file; else the
+// entry at path itself, so that a link to a device or a pipe is replaced, never what it points at.
+std::string realTarget(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string target(real);
+  std::free(real);
+  struct stat info;
+  return stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? target : path;
+}
+
+// Creates a new file beside target, named after it (".NAME.tmp-PID-N", the temporary name that the
+// platform's document saves use too, so that one clean-up finds both), with the permissions a newly created file gets.
 int createTemporary(const std::string& target, std::string& name) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    name = folderOf(target) + "/." + target.substr(target.rfind('/') + 1) + ".tmp-" + std::to_string(getpid()) +
+           "-" + std::to_string(counter++);
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

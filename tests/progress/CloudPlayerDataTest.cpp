@@ -178,8 +178,6 @@ const MergeRow mergeRows[] = {
      {"iCloud supported", accessLine, contentsLine, "Empty Content!", opened, localWins, "Created"}},
     {"a cloud file that is not UTF-8", true, true, local4.c_str(), "<level>\xff</level>", 4, 4, local4, local4,
      {"iCloud supported", accessLine, contentsLine, opened, localWins, "Created"}},
-    {"an unparsable cloud file", true, true, local4.c_str(), "<level>30", 4, 4, local4, local4,
-     {"iCloud supported", accessLine, contentsLine, opened, localWins, "Created"}},
     {"no container", false, true, local12.c_str(), nullptr, 12, 12, local12, std::nullopt,
      {"iCloud supported", "No iCloud access"}},
     {"no cloud support", true, false, local12.c_str(), nullptr, 12, 12, local12, std::nullopt, {"No iCloud support"}},
@@ -297,9 +295,9 @@ TEST_F(CloudCopy, CloudSavesNeedAnAppliedCopyAndAContainer) {
   }
 }
 
-// A save that cannot land still logs "Created": nothing is retried or reported.
-TEST_F(CloudCopy, AFailedCloudSaveStillLogsCreated) {
-  std::filesystem::create_directories(cloudPath());  // a folder where the file should be
+// A save that cannot land says so; it is not retried.
+TEST_F(CloudCopy, AFailedCloudSaveSaysSo) {
+  std::filesystem::create_directories(cloudPath() + "/inside");  // a folder where the file should be
   app.level = 9;
   app.dataReady = true;
   testing::internal::CaptureStdout();
@@ -307,8 +305,7 @@ TEST_F(CloudCopy, AFailedCloudSaveStillLogsCreated) {
   testing::internal::GetCapturedStdout();
   settle();
   EXPECT_TRUE(std::filesystem::is_directory(cloudPath()));
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "Created");
+  EXPECT_EQ(log, std::vector<std::string>{"Couldn't save iCloud file"});
 }
 
 }  // namespace

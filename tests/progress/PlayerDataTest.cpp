@@ -20,6 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
@@ -131,47 +132,59 @@ struct LaunchRow {
   int firstRun;
   int gameState;
   std::vector<int> rateLevels;
-  bool rangeLogged;
+  int logged;         // plain, rangeLogged or damagedRange
   std::string saved;  // the file after the first save
 };
+
+// What a launch logs beyond its plain lines: a value brought into range, and a copy whose levels are
+// out of range, which is damaged: its bytes are kept and the mended values written at once.
+constexpr int plain = 0;
+constexpr int rangeLogged = 1;
+constexpr int damagedRange = 2;
 
 const std::vector<int> asking = {30, 50, 70};
 const std::vector<int> answered = {1000};
 
 const LaunchRow launchRows[] = {
-    {"first launch", nullptr, defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 0, 1, -1)},
-    {"an empty file", "", defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 0, 1, -1)},
+    {"first launch", nullptr, defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 0, 1, -1)},
+    {"an empty file", "", defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 0, 1, -1)},
     {"only a level", "<level>12</level>\n", progressText(12, -1, 1, -1), 12, -1, true, -1, 0, gameIntro, asking,
-     false, progressText(12, 12, 1, -1)},
+     plain, progressText(12, 12, 1, -1)},
     {"no level with a highest level", "<level>-1</level><highestLevel>40</highestLevel><askToRate>0</askToRate>",
-     progressText(-1, 40, 0, -1), 0, 40, true, -1, 1, gameFirstIntro, asking, false, progressText(0, 40, 1, -1)},
+     progressText(-1, 40, 0, -1), 0, 40, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 40, 1, -1)},
     {"rating answered", "<level>20</level><highestLevel>30</highestLevel><askToRate>0</askToRate><lastLevel>19</lastLevel>",
-     progressText(20, 30, 0, 19), 20, 30, false, 19, 0, gameIntro, answered, false, progressText(20, 30, 0, 19)},
+     progressText(20, 30, 0, 19), 20, 30, false, 19, 0, gameIntro, answered, plain, progressText(20, 30, 0, 19)},
     {"askToRate 7", "<level>20</level><highestLevel>30</highestLevel><askToRate>7</askToRate><lastLevel>19</lastLevel>",
-     progressText(20, 30, 7, 19), 20, 30, true, 19, 0, gameIntro, asking, false, progressText(20, 30, 1, 19)},
+     progressText(20, 30, 7, 19), 20, 30, true, 19, 0, gameIntro, asking, plain, progressText(20, 30, 1, 19)},
     {"the level select", "<level>105</level><highestLevel>30</highestLevel><askToRate>1</askToRate><lastLevel>12</lastLevel>",
-     progressText(105, 30, 1, 12), 105, 30, true, 12, 0, gameIntro, asking, false, progressText(105, 30, 1, 12)},
+     progressText(105, 30, 1, 12), 105, 30, true, 12, 0, gameIntro, asking, plain, progressText(105, 30, 1, 12)},
     {"the rating prompt at the top", "<level>104</level><highestLevel>101</highestLevel><askToRate>1</askToRate><lastLevel>70</lastLevel>",
-     progressText(104, 101, 1, 70), 104, 101, true, 70, 0, gameIntro, asking, false, progressText(104, 101, 1, 70)},
+     progressText(104, 101, 1, 70), 104, 101, true, 70, 0, gameIntro, asking, plain, progressText(104, 101, 1, 70)},
     {"hexadecimal and octal", "<level>0x10</level><highestLevel>010</highestLevel><lastLevel>0x1F</lastLevel>",
      "<level>16</level>\n<highestLevel>8</highestLevel>\n<lastLevel>31</lastLevel>\n<askToRate>1</askToRate>\n", 16,
-     8, true, 31, 0, gameIntro, asking, false, progressText(16, 16, 1, 31)},
+     8, true, 31, 0, gameIntro, asking, plain, progressText(16, 16, 1, 31)},
     {"a word for a level", "<level>twelve</level>", progressText(0, -1, 1, -1), 0, -1, true, -1, 0, gameIntro, asking,
-     false, progressText(0, 0, 1, -1)},
+     plain, progressText(0, 0, 1, -1)},
     {"a doubled element", "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n",
      "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>-1</lastLevel>\n",
-     12, 40, true, -1, 0, gameIntro, asking, false, progressText(12, 40, 1, -1)},
+     12, 40, true, -1, 0, gameIntro, asking, plain, progressText(12, 40, 1, -1)},
     {"other nodes", "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<level>3</level>\n",
      "<?xml version=\"1.0\" ?>\n<!-- mine -->\n" + progressText(3, -1, 1, -1), 3, -1, true, -1, 0, gameIntro, asking,
-     false, progressText(3, 3, 1, -1)},
+     plain, progressText(3, 3, 1, -1)},
     {"a level and a highest level past the end", "<level>500</level><highestLevel>900</highestLevel><askToRate>1</askToRate><lastLevel>3</lastLevel>",
-     progressText(500, 900, 1, 3), 0, 101, true, 3, 0, gameIntro, asking, true, progressText(0, 101, 1, 3)},
+     progressText(0, 101, 1, 3), 0, 101, true, 3, 0, gameIntro, asking, damagedRange, progressText(0, 101, 1, 3)},
     {"a level and a highest level below -1", "<level>-2</level><highestLevel>-7</highestLevel><askToRate>0</askToRate>",
-     progressText(-2, -7, 0, -1), 0, -1, false, -1, 0, gameIntro, answered, true, progressText(0, 0, 0, -1)},
+     progressText(0, 0, 0, -1), 0, 0, false, -1, 0, gameIntro, answered, damagedRange, progressText(0, 0, 0, -1)},
     {"only the level past the end", "<level>106</level><highestLevel>40</highestLevel><askToRate>1</askToRate><lastLevel>39</lastLevel>",
-     progressText(106, 40, 1, 39), 0, 40, true, 39, 0, gameIntro, asking, true, progressText(0, 40, 1, 39)},
+     progressText(0, 40, 1, 39), 0, 40, true, 39, 0, gameIntro, asking, damagedRange, progressText(0, 40, 1, 39)},
+    {"a level won last past the end", "<level>20</level><highestLevel>30</highestLevel><askToRate>1</askToRate><lastLevel>500</lastLevel>",
+     progressText(20, 30, 1, 500), 20, 30, true, -1, 0, gameIntro, asking, rangeLogged, progressText(20, 30, 1, -1)},
+    {"the rating prompt as the level won last", "<level>20</level><highestLevel>30</highestLevel><askToRate>1</askToRate><lastLevel>104</lastLevel>",
+     progressText(20, 30, 1, 104), 20, 30, true, -1, 0, gameIntro, asking, rangeLogged, progressText(20, 30, 1, -1)},
+    {"the rating prompt with no level to go on with", "<level>104</level><highestLevel>60</highestLevel><askToRate>1</askToRate><lastLevel>-1</lastLevel>",
+     progressText(104, 60, 1, -1), 104, 60, true, 60, 0, gameIntro, asking, rangeLogged, progressText(104, 60, 1, 60)},
     {"only the highest level past the end", "<level>7</level><highestLevel>102</highestLevel><askToRate>1</askToRate><lastLevel>6</lastLevel>",
-     progressText(7, 102, 1, 6), 7, 101, true, 6, 0, gameIntro, asking, true, progressText(7, 101, 1, 6)},
+     progressText(7, 101, 1, 6), 7, 101, true, 6, 0, gameIntro, asking, damagedRange, progressText(7, 101, 1, 6)},
 };
 
 TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
@@ -196,15 +209,13 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
     ASSERT_EQ(app.goals.size(), 1u);
     EXPECT_EQ(app.goals[0].homePos.x, 480.0f * static_cast<float>(row.level));
     EXPECT_EQ(app.selectedLevel, row.level == levelSelectLevel ? row.highestLevel / 2 : -7);
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(log.begin(), log.begin() + 3),
-                ElementsAre("Loaded XML", "iCloud supported", "No iCloud access"));
-    if (row.rangeLogged) {
-      ASSERT_EQ(log.size(), 4u);
-      EXPECT_THAT(log[3], HasSubstr(rangeLine));
-    } else {
-      EXPECT_EQ(log.size(), 3u);
-    }
+    std::vector<testing::Matcher<std::string>> lines = {
+        row.logged == damagedRange ? "Damaged player.xml, using the values it still holds" : "Loaded XML",
+        "iCloud supported", "No iCloud access"};
+    if (row.logged != plain) lines.push_back(HasSubstr(rangeLine));
+    if (row.logged == damagedRange) lines.push_back("Kept the damaged player.xml as player.xml.damaged");
+    EXPECT_THAT(log, ElementsAreArray(lines));
+    if (row.logged == damagedRange) EXPECT_EQ(readFile(tk::documentsDirectory() + "player.xml.damaged"), row.stored);
 
     savePlayerData(app);
     EXPECT_EQ(playerFile(), row.saved);
@@ -214,9 +225,8 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
 TEST_F(PlayerFile, TheRangeLineSaysWhatWasStoredAndWhatIsUsed) {
   storePlayerFile("<level>500</level><highestLevel>900</highestLevel>");
   launch();
-  EXPECT_THAT(log, ElementsAre("Loaded XML", "iCloud supported", "No iCloud access",
-                               "Stored progress out of range (level 500, highestLevel 900), using level 0, "
-                               "highestLevel 101"));
+  EXPECT_EQ(log.at(3), "Stored progress out of range (level 500, highestLevel 900, lastLevel -1), using level 0, "
+                      "highestLevel 101, lastLevel -1");
 }
 
 TEST_F(PlayerFile, SavingRaisesTheHighestLevelOnlyUpToTheCompletionScreen) {

@@ -74,7 +74,8 @@ std::string progressText(int level, int highestLevel, int askToRate, int lastLev
 }
 
 // Launches the game with that stored file (nullptr: none) and checks the file it leaves behind.
-void checkRun(const std::string& width, const char* stored, const std::string& after, bool relaunch) {
+void checkRun(const std::string& width, const char* stored, const std::string& after, bool relaunch,
+              const char* logged = "Loaded XML") {
   const std::string scratch = makeTempDir();
   ASSERT_FALSE(scratch.empty());
   const std::string documents = scratch + "/documents";
@@ -84,7 +85,7 @@ void checkRun(const std::string& width, const char* stored, const std::string& a
   }
   const GameRun run = runGame(width, documents, scratch);
   EXPECT_EQ(run.exitStatus, 0) << run.err;
-  EXPECT_NE(run.err.find("Loaded XML"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(logged), std::string::npos) << run.err;
   EXPECT_EQ(readFile(documents + "/player.xml"), after);
   if (relaunch) {
     // The next launch reads what this one left and leaves it as it was.
@@ -109,17 +110,19 @@ TEST(PlayerFileRun, StoredFilesComeBackInTheGamesOwnForm) {
     const char* what;
     const char* stored;
     std::string after;
+    const char* logged;
   } rows[] = {
       {"320", "a returning player",
        "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n",
-       progressText(12, 40, 0, 11)},
+       progressText(12, 40, 0, 11), "Loaded XML"},
       {"768", "a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><askToRate>7</askToRate><extra>1</extra>",
-       progressText(12, 12, 1, -1)},
-      {"1536", "a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1)},
+       progressText(12, 12, 1, -1), "Loaded XML"},
+      {"1536", "a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1),
+       "Kept the damaged player.xml as player.xml.damaged"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.width) + ": " + row.what);
-    checkRun(row.width, row.stored, row.after, false);
+    checkRun(row.width, row.stored, row.after, false, row.logged);
   }
 }
 
