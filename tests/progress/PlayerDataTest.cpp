@@ -215,7 +215,9 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
     if (row.logged != plain) lines.push_back(HasSubstr(rangeLine));
     if (row.logged == damagedRange) lines.push_back("Kept the damaged player.xml as player.xml.damaged");
     EXPECT_THAT(log, ElementsAreArray(lines));
-    if (row.logged == damagedRange) EXPECT_EQ(readFile(tk::documentsDirectory() + "player.xml.damaged"), row.stored);
+    if (row.logged == damagedRange) {
+      EXPECT_EQ(readFile(tk::documentsDirectory() + "player.xml.damaged"), row.stored);
+    }
 
     savePlayerData(app);
     EXPECT_EQ(playerFile(), row.saved);
