@@ -145,7 +145,11 @@ void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData&
 void applyMergeDecision(halvoria& app, const MergeDecision& decision, CopyState local, CopyState cloud) {
   applyPlayerData(app, decision.apply);
   if (decision.writeLocal) savePlayerDataOver(app, local);
-  if (decision.writeCloud) savePlayerDataToCloudOver(app, cloud);
+  if (decision.writeCloud) {
+    savePlayerDataToCloudOver(app, cloud);
+  } else {
+    unlink(behindMarkPath().c_str());  // the cloud copy won as it is: the local file now holds it too
+  }
 }
 
 void savePlayerDataToCloud(halvoria& app) {

@@ -1,0 +1,133 @@
+#pragma once
+// A fixture for launches of the real progress code: a scratch folder with a documents folder, a
+// cloud container and a level file, the log captured, and setup's start values on the 1x phone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/halvoria.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/WorkQueue.h"
+#include "progress/CloudPlayerData.h"
+#include "progress/PlayerData.h"
+#include "toolkit/DataPath.h"
+
+inline std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
+  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
+         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
+         std::to_string(lastLevel) + "</lastLevel>\n";
+}
+
+// The file's bytes; none when it cannot be read.
+inline std::optional<std::string> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ProgressLaunch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = platform::settings();
+    std::string pattern = (std::filesystem::temp_directory_path() / "progress-launch-XXXXXX").string();
+    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+    folder = pattern;
+    writeBytes(folder + "/data/xml/levels.xml", numberedLevels());
+    tk::setDataPathRoot(folder + "/data");
+    platform::setLogSink([this](const std::string& message) { log.push_back(message); });
+    useFolders("run", true);
+  }
+
+  void TearDown() override {
+    platform::settleBackgroundWork();
+    platform::setLogSink(nullptr);
+    platform::setSettings(saved_);
+    tk::setDataPathRoot("");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
+
+  // Fresh documents and cloud folders named after one case, and setup's start values.
+  void useFolders(const std::string& name, bool withContainer) {
+    platform::Settings s = saved_;
+    s.headless = true;
+    documents = folder + "/" + name + "/documents";
+    cloud = folder + "/" + name + "/cloud";
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_directories(cloud);
+    s.documentsDir = documents;
+    s.cloudDir = withContainer ? cloud : std::string();
+    s.cloudSupport = true;
+    platform::setSettings(s);
+    app.goals.clear();
+    app.tones.clear();
+    app.sounds.clear();
+    app.deviceScale = 0;
+    app.isIpad = false;
+    app.isIpadRetina = false;
+    app.baseWidth = 480;
+    app.baseHeight = 320;
+    app.level = -1;
+    app.highestLevel = -1;
+    app.lastLevel = -1;
+    app.askToRate = true;
+    app.jumpToLevel = false;
+    app.firstRun = -7;
+    app.gameState = gameIntro;
+    app.dataReady = false;
+    log.clear();
+  }
+
+  // The progress steps of a launch, up to the applied copy and the writes the merge made.
+  void launch() {
+    testing::internal::CaptureStdout();
+    preparePlayerFile();
+    loadPlayerData(app);
+    platform::settleBackgroundWork();
+    testing::internal::GetCapturedStdout();
+  }
+
+  std::string localPath() const { return documents + "/player.xml"; }
+  std::string cloudPath() const { return cloud + "/playerdata.xml"; }
+
+  std::vector<std::string> entries(const std::string& dir) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string folder;
+  std::string documents;
+  std::string cloud;
+  std::vector<std::string> log;
+  halvoria app;
+
+ private:
+  // Every level one still dot at x = its number, so the loaded dot tells which level was loaded.
+  static std::string numberedLevels() {
+    std::string text;
+    for (int n = 0; n < levelCount; ++n) {
+      text += "<level>\n    <button type=\"0\" x=\"" + std::to_string(n) + "\" y=\"0.5\" />\n</level>\n";
+    }
+    return text;
+  }
+
+  platform::Settings saved_;
+};
