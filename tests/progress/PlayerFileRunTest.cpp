@@ -1,10 +1,5 @@
 // The real game, started headless for a few frames on each device class, and the progress file it
 // leaves in its documents folder.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +9,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "GameProcess.h"
 
 namespace {
 
@@ -44,25 +39,12 @@ struct GameRun {
 // device of that portrait width.
 GameRun runGame(const std::string& width, const std::string& documents, const std::string& scratch,
                 const std::vector<std::string>& extra = {}) {
-  std::vector<std::string> args = {HALVORIA_BINARY, "--headless", "--screen-width", width, "--lang", "en",
+  std::vector<std::string> args = {"--headless", "--screen-width", width, "--lang", "en",
                                    "--frames", "3", "--data", dataDir(), "--documents", documents};
   args.insert(args.end(), extra.begin(), extra.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
   const std::string errPath = scratch + "/err";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   GameRun run;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  run.exitStatus = waitForGame(startGame(args, errPath));
   run.err = readFile(errPath);
   return run;
 }
@@ -159,6 +141,11 @@ TEST(PlayerFileRun, WithACloudFolderBothCopiesEndAlike) {
     const GameRun run = runGame("640", documents, scratch, {"--cloud", cloud, "--frames", "300"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_NE(run.err.find(row.logged), std::string::npos) << run.err;
+    // The cloud save at the end completes before the process does.
+    const std::string created = "] Created\n";
+    EXPECT_TRUE(run.err.size() > created.size() && run.err.compare(run.err.size() - created.size(), created.size(),
+                                                                   created) == 0)
+        << run.err;
     EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
     EXPECT_EQ(readFile(cloud + "/playerdata.xml"), row.after);
     std::filesystem::remove_all(scratch);
