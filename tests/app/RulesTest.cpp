@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/halvoria.h"
-#include "tests/support/TestFolder.h"
 #include "platform/Analytics.h"
 #include "platform/GameKit.h"
 #include "platform/Log.h"
@@ -23,6 +22,7 @@
 #include "platform/Settings.h"
 #include "platform/WorkQueue.h"
 #include "sprites/SpriteBatchRenderer.h"
+#include "tests/support/TestFolder.h"
 #include "toolkit/AlertsHandler.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
@@ -131,6 +131,39 @@ struct Game {
     int segments = 0;
     for (int l = 0; l < app.renderer->getNumLayers(); ++l) segments += app.renderer->getLayerCount(l);
     return segments / app.renderer->getCircleSegments();
+  }
+
+  // Ring k of the queue as the renderer holds it: its centre, outer and inner diameter and colour.
+  struct QueuedRing {
+    float x, y, outer, inner;
+    int red, green, blue, alpha;
+  };
+  QueuedRing queuedRing(int k) const {
+    const SpriteBatchRenderer& r = *app.renderer;
+    int layer = 0;
+    while (layer < r.getNumLayers() - 1 && r.getLayerCount(layer) == 0) ++layer;
+    const int segments = r.getCircleSegments();
+    const size_t slot = static_cast<size_t>(layer) * r.getTilesPerLayer() + static_cast<size_t>(k) * segments;
+    // A slot's first corner is the outer point at angle 0, its third the inner one; the slot half
+    // way round starts with the outer point at angle pi.
+    const float* first = r.getVertices() + slot * 18;
+    const float* opposite = r.getVertices() + (slot + segments / 2) * 18;
+    const float x = 0.5f * (first[0] + opposite[0]);
+    const unsigned char* colour = r.getVertexColors() + slot * 24;
+    return {x, first[1], 2.0f * (first[0] - x), 2.0f * (first[6] - x), colour[0], colour[1], colour[2], colour[3]};
+  }
+
+  // Stops every tone sound, so that a test hears only what it causes.
+  void silence() {
+    for (tk::SoundPlayer& sound : app.sounds) sound.stop();
+  }
+  // The tone types whose sound is playing.
+  std::vector<int> playing() const {
+    std::vector<int> types;
+    for (size_t i = 0; i < app.sounds.size(); ++i) {
+      if (app.sounds[i].isPlaying()) types.push_back(static_cast<int>(i) + 1);
+    }
+    return types;
   }
 
   std::string playerFile() const { return readText(documents + "/player.xml"); }
@@ -291,33 +324,40 @@ TEST(Rules, FiringAgainLeavesAFadingRingFromTheSecondTouchOn) {
 
 TEST(Rules, TutorialRingStepByLevelAndDevice) {
   const struct {
-    int level;
     int deviceScale;
     bool isIpad, isIpadRetina;
-    float step;
+  } classes[] = {{0, false, false}, {1, false, false}, {1, true, false}, {2, false, true}};
+  const struct {
+    int level;
+    float steps[4];  // 1x phone, 2x phone, 768-wide tablet, retina tablet
   } rows[] = {
-      {0, 0, false, false, 0.101f}, {0, 1, false, false, 0.091f}, {3, 1, true, false, 0.04f},
-      {4, 2, false, true, 0.141f},  {5, 0, false, false, 0.035f}, {creditsLevel, 0, false, false, 0.03f},
-      {creditsLevel, 1, false, false, 0.071f},
-      {50, 0, false, false, 0.5f},  // no row: the last step stays
+      {0, {0.101f, 0.091f, 0.101f, 0.101f}},           {1, {0.071f, 0.061f, 0.081f, 0.081f}},
+      {2, {0.055f, 0.045f, 0.06f, 0.06f}},             {3, {0.02f, 0.025f, 0.04f, 0.04f}},
+      {4, {0.131f, 0.121f, 0.141f, 0.141f}},           {5, {0.035f, 0.03f, 0.04f, 0.04f}},
+      {creditsLevel, {0.03f, 0.071f, 0.081f, 0.081f}},
+      {50, {0.5f, 0.5f, 0.5f, 0.5f}},  // no row: the last step stays
   };
+  Game g;
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.level * 10 + row.deviceScale);
-    Game g;
-    g.app.deviceScale = row.deviceScale;
-    g.app.isIpad = row.isIpad;
-    g.app.isIpadRetina = row.isIpadRetina;
-    g.app.tutorialGrowStep = 0.5f;
-    g.setLevel(row.level, {tone(0.0f, 0.0f, 1.0f), tone(50.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
-    fire(g.app.tones[0]);
-    g.frames(1);  // only the first tone's ring lives
-    EXPECT_EQ(g.app.tutorialGrowStep, row.step);
-    EXPECT_EQ(g.app.tutorialGrow, row.step);
-    fire(g.app.tones[1]);
-    g.frames(1);  // the new ring restarts the image, then both rings advance it
-    EXPECT_EQ(g.app.tutorialGrow, row.step);
-    g.frames(1);
-    EXPECT_EQ(g.app.tutorialGrow, row.step + row.step + row.step);
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(testing::Message() << "level " << row.level << " class " << c);
+      g.app.deviceScale = classes[c].deviceScale;
+      g.app.isIpad = classes[c].isIpad;
+      g.app.isIpadRetina = classes[c].isIpadRetina;
+      g.app.tutorialGrowStep = 0.5f;
+      g.app.fadeOutCircles.clear();
+      g.setLevel(row.level, {tone(0.0f, 0.0f, 1.0f), tone(50.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
+      fire(g.app.tones[0]);
+      g.frames(1);  // only the first tone's ring lives
+      const float step = row.steps[c];
+      EXPECT_EQ(g.app.tutorialGrowStep, step);
+      EXPECT_EQ(g.app.tutorialGrow, step);
+      fire(g.app.tones[1]);
+      g.frames(1);  // the new ring restarts the image, then both rings advance it
+      EXPECT_EQ(g.app.tutorialGrow, step);
+      g.frames(1);
+      EXPECT_EQ(g.app.tutorialGrow, step + step + step);
+    }
   }
 }
 
@@ -348,20 +388,24 @@ TEST(Rules, TheTitleFiresItsToneEvery400FramesWhileIdle) {
 }
 
 TEST(Rules, StartOverlayFadesFor51FramesThenPlayBegins) {
-  Game g;
-  g.app.gameState = gameFirstIntro;
-  g.app.introAlpha = 255.0f;
-  g.setLevel(12, {tone(0.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
-  fire(g.app.tones[0]);
-  g.frames(1);
-  EXPECT_EQ(g.app.introAlpha, 250.0f);
-  g.frames(49);
-  EXPECT_EQ(g.app.gameState, gameFirstIntro);
-  EXPECT_EQ(g.app.tones[0].state, toneFired);  // no rings while the overlay fades
-  g.frames(1);
-  EXPECT_EQ(g.app.introAlpha, 0.0f);
-  EXPECT_EQ(g.app.gameState, gamePlaying);
-  EXPECT_EQ(g.app.tones[0].burstSize, 1.0f);  // the 51st frame already plays
+  for (int state : {gameFirstIntro, gameIntro}) {
+    SCOPED_TRACE(state);
+    Game g;
+    g.app.gameState = state;
+    g.app.introAlpha = 255.0f;
+    g.setLevel(12, {tone(0.0f, 0.0f, 1.0f)}, {dot(9000.0f, 9000.0f)});
+    fire(g.app.tones[0]);
+    g.frames(1);
+    EXPECT_EQ(g.app.introAlpha, 250.0f);
+    g.frames(49);
+    EXPECT_EQ(g.app.gameState, state);
+    EXPECT_EQ(g.app.tones[0].state, toneFired);  // no rings while the overlay fades
+    EXPECT_EQ(g.queuedRings(), 0);
+    g.frames(1);
+    EXPECT_EQ(g.app.introAlpha, 0.0f);
+    EXPECT_EQ(g.app.gameState, gamePlaying);
+    EXPECT_EQ(g.app.tones[0].burstSize, 1.0f);  // the 51st frame already plays
+  }
 }
 
 // A won level fades out for 85 frames, the next level is chosen, saved and loaded in one frame,
@@ -471,15 +515,22 @@ TEST(Rules, SpecialScreensAnswer) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    Game g;
+    Game g(true);
     g.loadLevel(row.level);
     ASSERT_EQ(g.app.tones.size(), row.answers.size());
     g.app.lastLevel = 30;
     g.app.selectedLevel = 7;
+    std::vector<int> answering;  // the tone types that answer, and so sound
     for (size_t i = 0; i < row.answers.size(); ++i) {
-      if (row.answers[i]) ringOnDot(g.app, i);
+      if (!row.answers[i]) continue;
+      ringOnDot(g.app, i);
+      answering.push_back(g.app.tones[i].type);
     }
+    std::sort(answering.begin(), answering.end());
+    answering.erase(std::unique(answering.begin(), answering.end()), answering.end());
+    g.silence();
     g.frames(1);
+    EXPECT_EQ(g.playing(), answering);
     EXPECT_EQ(g.app.gameState, gameWon);
     EXPECT_TRUE(g.app.jumpToLevel);
     EXPECT_EQ(g.app.level, row.levelAfter);
@@ -490,6 +541,8 @@ TEST(Rules, SpecialScreensAnswer) {
       EXPECT_EQ(g.app.rateLevels, (row.reviewOpened ? std::vector<int>{1000} : std::vector<int>{30, 50, 70}));
       if (row.reviewOpened) {
         EXPECT_NE(g.playerFile().find("<askToRate>0</askToRate>"), std::string::npos);
+        settle();
+        EXPECT_EQ(readText(g.documents + "/cloud/playerdata.xml"), g.playerFile());  // saved to the cloud too
       }
     }
     ASSERT_TRUE(g.playUntilNextLevel());
@@ -528,6 +581,251 @@ TEST(Rules, AWinIsReportedAndLogged) {
     const std::string beat =
         "\"event\":\"BeatLevel\",\"parameters\":{\"Level\":\"" + std::to_string(row.level) + "\"}";
     EXPECT_NE(events.find(beat), std::string::npos) << events;
+  }
+}
+
+TEST(Rules, NothingHappensBeforeTheProgressIsApplied) {
+  Game g;
+  g.setLevel(titleLevel, {tone(100.0f, 100.0f, 2.0f)}, {dot(9000.0f, 9000.0f)});
+  fire(g.app.tones[0]);
+  g.app.dataReady = false;
+  g.app.gameState = gameIntro;
+  g.app.introAlpha = 255.0f;
+  g.app.tutorialTimer = 5;
+  g.frames(3);
+  EXPECT_EQ(g.app.introAlpha, 255.0f);
+  EXPECT_EQ(g.app.tutorialTimer, 5);
+  EXPECT_EQ(g.app.tones[0].state, toneFired);
+  g.app.dataReady = true;
+  g.frames(1);
+  EXPECT_EQ(g.app.introAlpha, 250.0f);
+  EXPECT_EQ(g.app.tutorialTimer, 6);
+}
+
+// The orbit's product is a float, the division by 2.5 and the sum are doubles, stored as a float.
+TEST(Rules, DotsOrbitWithAFloatProductAndADoubleDivision) {
+  Game g;
+  button d = dot(0.3f, 0.7f);  // near 0, where the last bits of the product show
+  d.math = tk::Vec3f(0.0f, 1.0f, 0.0f);
+  d.shaper = tk::Vec3f(7.3f, 11.9f, 0.0f);
+  d.shaperInc = tk::Vec3f(0.37f, 0.23f, 0.0f);
+  d.phase = tk::Vec3f(0.1f, 1.5707964f, 0.0f);
+  g.setLevel(12, {tone(-5000.0f, -5000.0f, 1.0f)}, {d});
+  int framesWhereItMatters = 0;
+  for (int frame = 1; frame <= 200; ++frame) {
+    d.phase.x += d.shaperInc.x;
+    d.phase.y += d.shaperInc.y;
+    const float productX = d.shaper.x * sinf(d.phase.x);
+    const float productY = d.shaper.y * cosf(d.phase.y);
+    const float x = static_cast<float>(d.homePos.x + productX / 2.5);
+    const float y = static_cast<float>(d.homePos.y + productY / 2.5);
+    const double exactProductX = static_cast<double>(d.shaper.x) * sinf(d.phase.x);
+    if (static_cast<float>(d.homePos.x + exactProductX / 2.5) != x ||
+        d.homePos.y + productY / 2.5f != y) {
+      ++framesWhereItMatters;
+    }
+    g.frames(1);
+    ASSERT_EQ(g.app.gameState, gamePlaying);
+    const button& moved = g.app.goals[0];
+    EXPECT_EQ(moved.drawPos.x, x) << "frame " << frame;
+    EXPECT_EQ(moved.drawPos.y, y) << "frame " << frame;
+    EXPECT_EQ(moved.homePos.x, 0.3f);
+  }
+  EXPECT_GT(framesWhereItMatters, 0);  // the values tell the precisions apart
+}
+
+// Outside play the dots keep their place and their phase.
+TEST(Rules, DotsStandStillOutsidePlay) {
+  for (int state : {gameWon, gameNextLevel}) {
+    SCOPED_TRACE(state);
+    Game g;
+    button d = dot(100.0f, 100.0f);
+    d.math = tk::Vec3f(0.0f, 0.0f, 0.0f);
+    d.shaper = tk::Vec3f(20.0f, 20.0f, 0.0f);
+    d.shaperInc = tk::Vec3f(0.1f, 0.1f, 0.0f);
+    g.setLevel(12, {tone(-5000.0f, -5000.0f, 1.0f)}, {d});
+    g.app.gameState = state;
+    g.app.winFade = 0.0f;
+    g.app.nextLevelLoaded = true;  // the level change has been made
+    g.app.goalMoving = false;
+    g.app.levelAlpha = 0.0f;
+    g.frames(10);
+    EXPECT_EQ(g.app.gameState, state);
+    EXPECT_EQ(g.app.goals[0].drawPos.x, 100.0f);
+    EXPECT_EQ(g.app.goals[0].phase.x, 0.0f);
+  }
+}
+
+// The press animation rearms the tone in the frame in which pressRing reaches the radius.
+TEST(Rules, ThePressRingRearmsTheToneWhenItReachesTheRadius) {
+  const struct {
+    float step;
+    int idleFrame;
+  } rows[] = {{0.25f, 4}, {0.3f, 4}, {0.5f, 2}, {2.0f, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.step);
+    Game g;
+    button t = tone(100.0f, 100.0f, 1.0f);
+    t.radius = 1.0f;
+    t.pressRingStep = row.step;
+    g.setLevel(12, {t}, {dot(9000.0f, 9000.0f)});
+    fire(g.app.tones[0]);
+    for (int frame = 1; frame <= row.idleFrame; ++frame) {
+      g.frames(1);
+      const button& now = g.app.tones[0];
+      if (frame < row.idleFrame) {
+        EXPECT_EQ(now.state, toneRearming) << frame;
+        EXPECT_EQ(now.pressRing, row.step * static_cast<float>(frame)) << frame;
+      } else {
+        EXPECT_EQ(now.state, toneIdle) << frame;
+        EXPECT_EQ(now.pressRing, 0.0f) << frame;
+      }
+    }
+  }
+}
+
+// A ring is queued with the level's alpha and the line width truncated; a fading ring with its own
+// alpha, at its tone's place, growing by speed x m.
+TEST(Rules, QueuedRingsTakeTheLevelAlphaAndTheTruncatedLineWidth) {
+  for (int deviceScale : {0, 1, 2}) {
+    SCOPED_TRACE(deviceScale);
+    const int m = deviceScale + 1;
+    Game g;
+    g.app.deviceScale = deviceScale;
+    g.app.ringWidth = 13.7f;
+    g.app.levelAlpha = 137.9f;
+    button t = tone(100.0f, 250.0f, 3.0f);
+    t.burstActive = true;
+    t.burstSize = 100.0f;
+    t.fireCount = 2;
+    t.state = toneFired;
+    g.setLevel(12, {t}, {dot(9000.0f, 9000.0f)});
+    g.frames(1);
+    ASSERT_EQ(g.queuedRings(), 2);
+    const auto ring = g.queuedRing(0);
+    EXPECT_EQ(ring.x, 100.0f);
+    EXPECT_EQ(ring.y, 250.0f);
+    EXPECT_EQ(ring.outer, 3.0f * m + 13.0f);
+    EXPECT_EQ(ring.inner, std::trunc(3.0f * m - 13.0f));
+    EXPECT_EQ(ring.alpha, 137);
+    EXPECT_EQ(ring.red, 10);
+    ASSERT_EQ(g.app.fadeOutCircles.size(), 1u);
+    EXPECT_EQ(g.app.fadeOutCircles[0].size, 100.0f + 3.0f * m);
+    const auto fading = g.queuedRing(1);
+    EXPECT_EQ(fading.x, 100.0f);
+    EXPECT_EQ(fading.y, 250.0f);
+    EXPECT_EQ(fading.outer, 100.0f + 3.0f * m + 13.0f);
+    EXPECT_EQ(fading.alpha, 230);
+    EXPECT_EQ(fading.blue, 30);
+    g.frames(1);
+    EXPECT_EQ(g.app.fadeOutCircles[0].size, 100.0f + 6.0f * m);
+    EXPECT_EQ(g.queuedRing(0).alpha, 255);  // the playing frame before set the level's alpha full
+    EXPECT_EQ(g.queuedRing(1).alpha, 205);
+  }
+}
+
+// A ring past its limit is no longer drawn but keeps advancing the tutorial image.
+TEST(Rules, ARingPastItsLimitStillGrowsTheTutorialImage) {
+  Game g;
+  button t = tone(0.0f, 0.0f, 2.0f);
+  t.burstActive = true;
+  t.burstSize = 1160.0f;  // half of it is the 1x phone's limit
+  g.setLevel(1, {t}, {dot(9000.0f, 9000.0f)});
+  g.app.tutorialGrow = 0.0f;
+  g.frames(3);
+  EXPECT_EQ(g.queuedRings(), 0);
+  EXPECT_EQ(g.app.tones[0].burstSize, 1160.0f);
+  EXPECT_EQ(g.app.tutorialGrow, 0.071f + 0.071f + 0.071f);
+}
+
+// A win sounds every tone of the level, in the frame of the win.
+TEST(Rules, AWinSoundsEveryTone) {
+  Game g;
+  button a = tone(100.0f, 100.0f, 2.0f), b = tone(300.0f, 100.0f, 2.0f), c = tone(200.0f, 300.0f, 2.0f);
+  a.type = 2;
+  b.type = 5;
+  c.type = 13;
+  g.setLevel(12, {a, b, c}, {dot(200.0f, 100.0f)});
+  for (size_t i = 0; i < 3; ++i) ringOnDot(g.app, i);
+  g.silence();
+  g.frames(1);
+  ASSERT_EQ(g.app.gameState, gameWon);
+  EXPECT_EQ(g.playing(), (std::vector<int>{2, 5, 13}));
+}
+
+// The thank-you and level-select answers sound their tone also when the level is not won (a
+// second dot the ring does not lie on).
+TEST(Rules, AnAnswerSoundsItsToneWithoutAWin) {
+  for (int level : {thankYouLevel, levelSelectLevel}) {
+    SCOPED_TRACE(level);
+    Game g;
+    button t = tone(100.0f, 100.0f, 2.0f);
+    t.type = 6;
+    g.setLevel(level, {t}, {dot(200.0f, 100.0f), dot(100.0f, 400.0f)});
+    ringOnDot(g.app, 0);
+    g.app.lastLevel = 50;
+    g.silence();
+    g.frames(1);
+    EXPECT_EQ(g.app.gameState, gameWon);
+    EXPECT_EQ(g.app.lastLevel, 50);  // not won
+    EXPECT_EQ(g.playing(), std::vector<int>{6});
+  }
+}
+
+// What the won state and the level change leave behind, frame by frame.
+TEST(Rules, TheLevelChangeResetsTheWinValues) {
+  Game g;
+  g.setLevel(12, {}, {dot(10.0f, 10.0f)});  // no tones: won at once
+  g.app.tutorialGrow = 3.0f;
+  g.frames(1);
+  ASSERT_EQ(g.app.gameState, gameWon);
+  EXPECT_EQ(g.app.winScale, 1.0f);
+  EXPECT_EQ(g.app.winFade, 3.0f);
+  g.frames(83);
+  EXPECT_EQ(g.app.winScale, 84.0f);
+  EXPECT_EQ(g.app.winFade, 252.0f);
+  g.app.fadeOutCircles.push_back(fadeOutCircle{tk::Vec3f(5.0f, 5.0f, 0.0f), 10.0f, 1, 2, 3, 100000, 1.0f});
+  g.frames(1);  // cleared and changed
+  ASSERT_EQ(g.app.gameState, gameNextLevel);
+  EXPECT_EQ(g.app.level, 13);
+  EXPECT_TRUE(g.app.fadeOutCircles.empty());
+  EXPECT_EQ(g.app.winScale, 0.0f);
+  EXPECT_EQ(g.app.winFade, 0.0f);
+  EXPECT_EQ(g.app.tutorialGrow, 0.0f);
+  EXPECT_TRUE(g.app.nextLevelLoaded);
+  EXPECT_EQ(g.app.previousGoals.size(), 1u);
+}
+
+// The glide stops once an old dot is within 0.5 x m of the new dot on both axes, edges included,
+// compared in double precision.
+TEST(Rules, TheGlideStopsWithinHalfTheDeviceFactor) {
+  const struct {
+    int deviceScale;
+    float targetX, dx, dy;
+    bool stops;
+  } rows[] = {
+      {0, 100.0f, 0.5f, -0.5f, true},  {0, 100.0f, 0.5f + 1e-4f, 0.0f, false}, {0, 100.0f, 0.0f, 0.51f, false},
+      {1, 100.0f, 1.0f, 1.0f, true},   {1, 100.0f, -1.01f, 0.0f, false},       {2, 100.0f, 1.5f, -1.5f, true},
+      {2, 100.0f, 0.0f, 1.51f, false},
+      // 8388609.5 is no float: in single precision the bound would round to the dot's own place.
+      {0, 8388609.0f, 1.0f, 0.0f, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.deviceScale << " " << row.dx << "," << row.dy);
+    Game g;
+    g.app.deviceScale = row.deviceScale;
+    g.setLevel(12, {tone(-5000.0f, -5000.0f, 1.0f)}, {dot(row.targetX, 200.0f)});
+    g.app.previousGoals = {dot(row.targetX + row.dx, 200.0f + row.dy)};
+    g.app.gameState = gameNextLevel;
+    g.app.nextLevelLoaded = true;
+    g.app.goalMoving = true;
+    g.app.levelAlpha = 0.0f;
+    g.frames(1);
+    EXPECT_EQ(g.app.goalMoving, !row.stops);
+    const float x = row.targetX + row.dx;
+    const float expected = row.stops ? x : 0.03f * row.targetX + (1.0f - 0.03f) * x;
+    EXPECT_EQ(g.app.previousGoals[0].drawPos.x, expected);
+    EXPECT_EQ(g.app.levelAlpha, row.stops ? 5.0f : 0.0f);  // the fade-in starts with the stop
   }
 }
 
