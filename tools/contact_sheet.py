@@ -1,19 +1,31 @@
 #!/usr/bin/python3
-"""Lays out the bundle's images on contact sheets for a look by eye.
+"""Lays out the game on contact sheets for a look by eye.
 
-Every image is shown over the game's black with a thin grey frame marking its
-size, and the white images are also shown tinted as the game tints them. Writes
-OUT_DIR/images.png (shapes and ring sheets) and OUT_DIR/lang-<suffix>.png (the
-localized texts of one device class, one row per language).
+Images: every image of the bundle is shown over the game's black with a thin
+grey frame marking its size, and the white images are also shown tinted as the
+game tints them. Writes OUT_DIR/images.png (shapes and ring sheets) and
+OUT_DIR/lang@<n>x.png (the localized texts of one device class, one row per
+language).
+
+Levels: the game binary is started headless on every level, 0 to 105, from a
+stored progress, and shot once the level has faded in; the frames of the next
+five seconds are laid over it, dimmed, so that every dot leaves the trace of its
+orbit. Nothing is tapped. Writes OUT_DIR/levels-<device>.png, a tile per level
+with its number.
 
 Usage: contact_sheet.py DATA_DIR OUT_DIR
+       contact_sheet.py --levels GAME_BINARY DATA_DIR OUT_DIR [DEVICE|all]
+       (DEVICE: phone, phone-retina (the default), tablet or tablet-retina)
 """
 import glob
 import os
 import re
+import subprocess
 import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 PAD = 8
 LABEL = 12
@@ -95,7 +107,63 @@ def lang_sheet(data, suffix):
     return pack(tiles, {"": 1400, "@2x": 2000, "@4x": 3000}[suffix])
 
 
+LEVELS = 106
+DEVICES = ("phone", "phone-retina", "tablet", "tablet-retina")
+FADED_IN = 60        # the start overlay has gone by this frame
+TRACE_FRAMES = 300   # five seconds of orbit after it
+TRACE_STEP = 10
+TILE_WIDTH = 360
+
+
+def shoot_level(binary, data, device, level, work):
+    """Frames of one level from launch, the first one whole, the rest for the trace."""
+    run = os.path.join(work, f"{device}-{level}")
+    os.makedirs(run)
+    with open(os.path.join(run, "player.xml"), "w", encoding="utf-8") as f:
+        f.write(f"<level>{level}</level>\n<highestLevel>100</highestLevel>\n"
+                f"<askToRate>0</askToRate>\n<lastLevel>29</lastLevel>\n")
+    frames = list(range(FADED_IN, FADED_IN + TRACE_FRAMES + 1, TRACE_STEP))
+    args = [binary, "--headless", "--device", device, "--frames", str(frames[-1] + 1),
+            "--data", data, "--documents", run, "--no-gamekit"]
+    for n in frames:
+        args += ["--screenshot", f"{n}:{os.path.join(run, f'{n}.png')}"]
+    subprocess.run(args, check=True, capture_output=True)
+    return [Image.open(os.path.join(run, f"{n}.png")).convert("RGB") for n in frames]
+
+
+def level_tile(level, frames):
+    trace = frames[0]
+    for f in frames[1:]:
+        trace = ImageChops.lighter(trace, f)
+    shown = ImageChops.lighter(Image.blend(Image.new("RGB", trace.size), trace, 0.35), frames[0])
+    shown = shown.resize((TILE_WIDTH, TILE_WIDTH * shown.height // shown.width), Image.LANCZOS)
+    out = Image.new("RGB", (shown.width + 2, shown.height + LABEL + 4), (0, 0, 0))
+    out.paste(shown, (1, 1))
+    draw = ImageDraw.Draw(out)
+    draw.rectangle((0, 0, shown.width + 1, shown.height + 1), outline=FRAME)
+    draw.text((4, shown.height + 3), str(level), fill=(200, 200, 200))
+    return out
+
+
+def levels_sheet(binary, data, device):
+    with tempfile.TemporaryDirectory(prefix="halvoria-contact-") as work:
+        with ThreadPoolExecutor(os.cpu_count() or 4) as pool:
+            shots = list(pool.map(lambda n: shoot_level(binary, data, device, n, work), range(LEVELS)))
+        tiles = [level_tile(n, frames) for n, frames in enumerate(shots)]
+    return pack(tiles, 10 * tiles[0].width)
+
+
 def main():
+    if len(sys.argv) in (5, 6) and sys.argv[1] == "--levels":
+        binary, data, out = sys.argv[2:5]
+        device = sys.argv[5] if len(sys.argv) == 6 else "phone-retina"
+        if device != "all" and device not in DEVICES:
+            sys.exit(__doc__)
+        os.makedirs(out, exist_ok=True)
+        for d in DEVICES if device == "all" else (device,):
+            levels_sheet(os.path.abspath(binary), os.path.abspath(data), d).save(
+                os.path.join(out, f"levels-{d}.png"))
+        return
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     data, out = sys.argv[1], sys.argv[2]

@@ -35,13 +35,18 @@ std::string readFile(const std::string& path) {
 }
 
 GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+  return runProgram(gameBinary(), args, extraEnv);
+}
+
+GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& extraEnv) {
   GameRun run;
   const std::string dir = makeTempDir("halvoria-run-");
   const std::string outPath = dir + "/out";
   const std::string errPath = dir + "/err";
 
   std::vector<std::string> argStrings;
-  argStrings.push_back(gameBinary());
+  argStrings.push_back(program);
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argStrings) argv.push_back(&a[0]);

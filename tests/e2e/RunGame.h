@@ -19,3 +19,6 @@ std::string readFile(const std::string& path);
 
 // Runs the binary with args; extraEnv holds NAME=VALUE entries added to this process's environment.
 GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
+// The same for another program of this build.
+GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& extraEnv = {});
