@@ -3,8 +3,14 @@
 #include <FreeImage.h>
 #include <GLES/gl.h>
 
+#include <cstdint>
+#include <cstring>
+#include <future>
 #include <iostream>
+#include <map>
+#include <mutex>
 
+#include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/Texture.h"
 
@@ -14,11 +20,38 @@ namespace {
 
 using Bitmap = std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)>;
 
-Bitmap decode(const std::string& file) {
+// A decoded file: its pixels top row first, or nothing when it could not be read.
+struct Decoded {
+  bool ok = false;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  PixelBuffer pixels;
+};
+
+Bitmap noBitmap() { return Bitmap(nullptr, &FreeImage_Unload); }
+
+// The file's format, and its size from the header alone, before any pixel is decoded.
+FREE_IMAGE_FORMAT saneFormat(const std::string& file) {
+  if (!isAssetFile(file)) return FIF_UNKNOWN;
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(file.c_str(), 0);
   if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(file.c_str());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return Bitmap(nullptr, &FreeImage_Unload);
-  return Bitmap(FreeImage_Load(fif, file.c_str(), 0), &FreeImage_Unload);
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return FIF_UNKNOWN;
+  if (FreeImage_FIFSupportsNoPixels(fif)) {
+    Bitmap header(FreeImage_Load(fif, file.c_str(), FIF_LOAD_NOPIXELS), &FreeImage_Unload);
+    if (!header || !isSaneImageSize(FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get())))
+      return FIF_UNKNOWN;
+  }
+  return fif;
+}
+
+Bitmap decode(const std::string& file) {
+  const FREE_IMAGE_FORMAT fif = saneFormat(file);
+  if (fif == FIF_UNKNOWN) return noBitmap();
+  Bitmap bitmap(FreeImage_Load(fif, file.c_str(), 0), &FreeImage_Unload);
+  if (bitmap && !isSaneImageSize(FreeImage_GetWidth(bitmap.get()), FreeImage_GetHeight(bitmap.get())))
+    return noBitmap();
+  return bitmap;
 }
 
 bool hasAlpha(FIBITMAP* bitmap) {
@@ -37,41 +70,107 @@ Bitmap toTrueColour(Bitmap bitmap, bool alpha) {
   return Bitmap(converted, &FreeImage_Unload);
 }
 
+// One row of FreeImage's pixels in R G B (A) order.
+void copyRow(const BYTE* line, unsigned char* out, int width, bool alpha) {
+  if (alpha && FI_RGBA_RED == 2 && FI_RGBA_BLUE == 0) {
+    // B G R A words: swap the outer bytes of each, four bytes at a time.
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, line + 4 * x, 4);
+      p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+      std::memcpy(out + 4 * x, &p, 4);
+    }
+    return;
+  }
+  const int channels = alpha ? 4 : 3;
+  for (int x = 0; x < width; ++x, line += channels, out += channels) {
+    out[0] = line[FI_RGBA_RED];
+    out[1] = line[FI_RGBA_GREEN];
+    out[2] = line[FI_RGBA_BLUE];
+    if (alpha) out[3] = line[FI_RGBA_ALPHA];
+  }
+}
+
+Decoded decodeFile(const std::string& file) {
+  Decoded d;
+  Bitmap bitmap = decode(file);
+  const bool alpha = bitmap && hasAlpha(bitmap.get());
+  if (bitmap) bitmap = toTrueColour(std::move(bitmap), alpha);
+  if (!bitmap) return d;
+  // FreeImage keeps rows bottom-up, padded to its pitch, each pixel in its own channel order.
+  d.width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
+  d.height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+  d.channels = alpha ? 4 : 3;
+  const std::size_t row = static_cast<std::size_t>(d.width) * d.channels;
+  d.pixels.resize(row * static_cast<std::size_t>(d.height));
+  for (int y = 0; y < d.height; ++y)
+    copyRow(FreeImage_GetScanLine(bitmap.get(), d.height - 1 - y), d.pixels.data() + y * row, d.width, alpha);
+  d.ok = true;
+  return d;
+}
+
+// Decodes started by prefetch, by resolved path, until a loadImage takes them.
+struct Prefetched {
+  std::mutex mutex;
+  std::multimap<std::string, std::future<Decoded>> decodes;
+};
+
+Prefetched& prefetched() {
+  static Prefetched* store = new Prefetched;  // outlives every thread that might still decode
+  return *store;
+}
+
+Decoded takeOrDecode(const std::string& file) {
+  std::future<Decoded> started;
+  {
+    Prefetched& store = prefetched();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.decodes.find(file);
+    if (found != store.decodes.end()) {
+      started = std::move(found->second);
+      store.decodes.erase(found);
+    }
+  }
+  return started.valid() ? started.get() : decodeFile(file);
+}
+
 }  // namespace
+
+void Image::prefetch(const std::vector<std::string>& paths) {
+  Prefetched& store = prefetched();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  for (const std::string& path : paths) {
+    const std::string file = resolveDataPath(path);
+    store.decodes.emplace(file, std::async(std::launch::async, decodeFile, file));
+  }
+}
+
+void Image::dropPrefetched() {
+  std::multimap<std::string, std::future<Decoded>> unused;
+  Prefetched& store = prefetched();
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    unused.swap(store.decodes);
+  }
+  // Futures of std::async wait for their decode as they go.
+}
 
 void Image::setUseTexture(bool use) { useTexture = use; }
 
 bool Image::loadImage(const std::string& path) {
   clear();
-  Bitmap bitmap = decode(resolveDataPath(path));
-  bool alpha = bitmap && hasAlpha(bitmap.get());
-  if (bitmap) bitmap = toTrueColour(std::move(bitmap), alpha);
-  if (!bitmap) {
+  Decoded d = takeOrDecode(resolveDataPath(path));
+  if (!d.ok) {
     std::cerr << "Couldn't load image from " << path << std::endl;
     return false;
   }
-
-  // FreeImage keeps rows bottom-up, padded to its pitch, each pixel in its own channel order.
-  int w = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
-  int h = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
-  int channels = alpha ? 4 : 3;
-  pixels.resize(static_cast<size_t>(w) * h * channels);
-  for (int y = 0; y < h; ++y) {
-    const BYTE* line = FreeImage_GetScanLine(bitmap.get(), h - 1 - y);
-    unsigned char* out = pixels.data() + static_cast<size_t>(y) * w * channels;
-    for (int x = 0; x < w; ++x, line += channels, out += channels) {
-      out[0] = line[FI_RGBA_RED];
-      out[1] = line[FI_RGBA_GREEN];
-      out[2] = line[FI_RGBA_BLUE];
-      if (alpha) out[3] = line[FI_RGBA_ALPHA];
-    }
-  }
-  width = w;
-  height = h;
-  bitsPerPixel = channels * 8;
+  pixels = std::move(d.pixels);
+  width = d.width;
+  height = d.height;
+  bitsPerPixel = d.channels * 8;
 
   if (useTexture) {
-    int format = alpha ? GL_RGBA : GL_RGB;
+    int format = d.channels == 4 ? GL_RGBA : GL_RGB;
     texture = std::make_shared<Texture>();
     texture->allocate(width, height, format);
     texture->loadData(pixels.data(), width, height, format);

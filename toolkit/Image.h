@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/PixelBuffer.h"
+
 namespace tk {
 
 class Texture;
@@ -17,9 +19,20 @@ class Image {
   void setUseTexture(bool useTexture);
 
   // Loads an image file; a relative path is taken from the data folder. Palettised, grey and
-  // 16-bit images become RGB, or RGBA when they carry transparency. On failure the image is empty
-  // (width, height and bits per pixel 0), one line goes to standard error and false is returned.
+  // 16-bit images become RGB, or RGBA when they carry transparency. A file that is no regular file
+  // of a sane size, or whose header claims more pixels than any asset has (see AssetFile.h), is
+  // refused before it is decoded. On failure the image is empty (width, height and bits per pixel
+  // 0), one line goes to standard error and false is returned.
   bool loadImage(const std::string& path);
+
+  // Starts decoding these files on threads of their own, so that their later loadImage only takes
+  // the pixels (waiting for them if need be). Decoding needs no OpenGL: the start-up uses this
+  // while the graphics driver loads. A path is taken as loadImage takes it, each decode is used
+  // by one loadImage, and what it found (pixels or failure, with its error line) is reported there,
+  // in the order the game loads its images.
+  static void prefetch(const std::vector<std::string>& paths);
+  // Drops every decode that no loadImage has taken.
+  static void dropPrefetched();
 
   float getWidth() const { return static_cast<float>(width); }
   float getHeight() const { return static_cast<float>(height); }
@@ -36,7 +49,7 @@ class Image {
   void clear();
 
  private:
-  std::vector<unsigned char> pixels;
+  PixelBuffer pixels;
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;

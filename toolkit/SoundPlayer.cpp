@@ -6,10 +6,12 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
 
 namespace tk {
@@ -69,12 +71,15 @@ bool openSoundDevice() {
   return true;
 }
 
-// Whole-file decoding to 16-bit samples, mono or stereo.
+// Whole-file decoding to 16-bit samples, mono or stereo. A file that is no regular file of a sane
+// size, or whose header claims more samples than a sound of the game could have, is refused.
 bool decodeSound(const std::string& path, std::vector<short>& samples, int& channels, int& rate) {
+  if (!isAssetFile(path)) return false;
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) return false;
-  bool ok = (info.channels == 1 || info.channels == 2) && info.frames >= 0 && info.samplerate > 0;
+  bool ok = (info.channels == 1 || info.channels == 2) && info.frames >= 0 && info.samplerate > 0 &&
+            static_cast<std::uint64_t>(info.frames) * static_cast<std::uint64_t>(info.channels) <= maxSoundSamples;
   if (ok) {
     samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
     sf_count_t read = sf_readf_short(file, samples.data(), info.frames);

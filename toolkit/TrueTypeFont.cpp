@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/Texture.h"
 
@@ -81,7 +82,8 @@ bool TrueTypeFont::loadFont(const std::string& filename, int size, bool antialia
   std::string file = resolveDataPath(filename);
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  FT_Error error = FT_Init_FreeType(&library);
+  // A folder, FIFO, device or oversized file is refused as FreeType would refuse a damaged font.
+  FT_Error error = isAssetFile(file) ? FT_Init_FreeType(&library) : FT_Err_Cannot_Open_Resource;
   if (!error) error = FT_New_Face(library, file.c_str(), 0, &face);
   int dpi = resolution > 0 ? resolution : defaultResolution;
   if (!error && size <= 0) error = FT_Err_Invalid_Pixel_Size;
