@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
+#include <map>
+#include <mutex>
 
 #include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
@@ -43,6 +46,140 @@ Bitmap copyBitmap(const FT_Bitmap& source) {
   return out;
 }
 
+// One glyph as FreeType renders it.
+struct RasterGlyph {
+  bool present = false;
+  float advance = 0.0f;
+  float left = 0.0f, top = 0.0f;
+  Bitmap bitmap;
+};
+
+// Every glyph of a font at one size, rendered without OpenGL (so that it can be done ahead, on
+// a thread of its own). error is FreeType's, 0 when the glyphs are there.
+struct Raster {
+  FT_Error error = 0;
+  float lineHeight = 0.0f;
+  std::vector<RasterGlyph> glyphs;  // indexed by character code
+};
+
+Raster rasterise(const std::string& file, int size, bool antialiased, bool fullCharacterSet, int dpi) {
+  Raster r;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  // A folder, FIFO, device or oversized file is refused as FreeType would refuse a damaged font.
+  r.error = isAssetFile(file) ? FT_Init_FreeType(&library) : FT_Err_Cannot_Open_Resource;
+  if (!r.error) r.error = FT_New_Face(library, file.c_str(), 0, &face);
+  if (!r.error && size <= 0) r.error = FT_Err_Invalid_Pixel_Size;
+  if (!r.error) r.error = FT_Set_Char_Size(face, size << 6, size << 6, dpi, dpi);
+  if (!r.error) {
+    const int lastCode = fullCharacterSet ? 255 : 126;
+    r.glyphs.assign(lastCode + 1, RasterGlyph());
+    FT_Int32 flags =
+        FT_LOAD_RENDER | (antialiased ? FT_LOAD_TARGET_NORMAL : (FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO));
+    for (int code = 32; code <= lastCode; ++code) {
+      if (code > 126 && code < 160) continue;  // control characters
+      FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+      if (index == 0 && code != 32) continue;
+      if (FT_Load_Glyph(face, index, flags) != 0) continue;
+      FT_GlyphSlot slot = face->glyph;
+      RasterGlyph& g = r.glyphs[code];
+      g.present = true;
+      g.advance = slot->advance.x / 64.0f;
+      g.left = static_cast<float>(slot->bitmap_left);
+      g.top = static_cast<float>(-slot->bitmap_top);
+      g.bitmap = copyBitmap(slot->bitmap);
+    }
+    r.lineHeight = face->size->metrics.height / 64.0f;
+  }
+  if (face) FT_Done_Face(face);
+  if (library) FT_Done_FreeType(library);
+  return r;
+}
+
+std::string rasterKey(const std::string& file, int size, bool antialiased, bool fullCharacterSet, int dpi) {
+  return file + "|" + std::to_string(size) + "|" + std::to_string(dpi) + (antialiased ? "|aa" : "|mono") +
+         (fullCharacterSet ? "|latin1" : "|ascii");
+}
+
+// Rasters started by prefetch, until a loadFont with the same file and parameters takes them.
+struct Prefetched {
+  std::mutex mutex;
+  std::multimap<std::string, std::future<Raster>> rasters;
+};
+
+Prefetched& prefetched() {
+  static Prefetched* store = new Prefetched;  // outlives every thread that might still render
+  return *store;
+}
+
+Raster takeOrRasterise(const std::string& file, int size, bool antialiased, bool fullCharacterSet, int dpi) {
+  std::future<Raster> started;
+  {
+    Prefetched& store = prefetched();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.rasters.find(rasterKey(file, size, antialiased, fullCharacterSet, dpi));
+    if (found != store.rasters.end()) {
+      started = std::move(found->second);
+      store.rasters.erase(found);
+    }
+  }
+  return started.valid() ? started.get() : rasterise(file, size, antialiased, fullCharacterSet, dpi);
+}
+
+// Where each glyph goes on the sheet: rows of glyphs on the smallest power-of-two sheet that
+// holds them.
+struct SheetLayout {
+  int width = 0, height = 0;
+  std::vector<int> x, y;
+};
+
+SheetLayout layOut(const std::vector<RasterGlyph>& glyphs, int sheetWidth) {
+  SheetLayout sheet;
+  sheet.width = sheetWidth;
+  sheet.x.assign(glyphs.size(), 0);
+  sheet.y.assign(glyphs.size(), 0);
+  int penX = 0, penY = 0, rowHeight = 0;
+  for (size_t code = 0; code < glyphs.size(); ++code) {
+    const Bitmap& b = glyphs[code].bitmap;
+    int w = b.width + 2 * glyphPadding, h = b.height + 2 * glyphPadding;
+    if (penX + w > sheetWidth) {
+      penX = 0;
+      penY += rowHeight;
+      rowHeight = 0;
+    }
+    sheet.x[code] = penX;
+    sheet.y[code] = penY;
+    penX += w;
+    rowHeight = std::max(rowHeight, h);
+  }
+  sheet.height = nextPowerOfTwo(penY + rowHeight);
+  return sheet;
+}
+
+SheetLayout smallestSheet(const std::vector<RasterGlyph>& glyphs) {
+  int widest = 1;
+  long area = 0;
+  for (const RasterGlyph& g : glyphs) {
+    widest = std::max(widest, g.bitmap.width + 2 * glyphPadding);
+    area += static_cast<long>(g.bitmap.width + 2 * glyphPadding) * (g.bitmap.height + 2 * glyphPadding);
+  }
+  SheetLayout best = layOut(glyphs, nextPowerOfTwo(widest));
+  for (int w = best.width * 2; w <= 4 * nextPowerOfTwo(static_cast<int>(std::sqrt(static_cast<double>(area))) + 1);
+       w *= 2) {
+    SheetLayout wider = layOut(glyphs, w);
+    const long bestArea = static_cast<long>(best.width) * best.height;
+    const long widerArea = static_cast<long>(wider.width) * wider.height;
+    if (widerArea < bestArea || (widerArea == bestArea && std::max(wider.width, wider.height) <
+                                                               std::max(best.width, best.height)))
+      best = std::move(wider);
+  }
+  return best;
+}
+
+}  // namespace
+
+namespace {
+
 // The next character code of UTF-8 text; a byte that starts no valid sequence stands for itself.
 unsigned nextCode(const std::string& text, size_t& i) {
   unsigned char c = static_cast<unsigned char>(text[i]);
@@ -75,101 +212,70 @@ void TrueTypeFont::unload() {
   texture.reset();
 }
 
+void TrueTypeFont::prefetch(const std::string& filename, int size, bool antialiased, bool fullCharacterSet,
+                            int resolution) {
+  const std::string file = resolveDataPath(filename);
+  const int dpi = resolution > 0 ? resolution : defaultResolution;
+  Prefetched& store = prefetched();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  store.rasters.emplace(rasterKey(file, size, antialiased, fullCharacterSet, dpi),
+                        std::async(std::launch::async, rasterise, file, size, antialiased, fullCharacterSet, dpi));
+}
+
+void TrueTypeFont::dropPrefetched() {
+  std::multimap<std::string, std::future<Raster>> unused;
+  Prefetched& store = prefetched();
+  std::lock_guard<std::mutex> lock(store.mutex);
+  unused.swap(store.rasters);
+}
+
 bool TrueTypeFont::loadFont(const std::string& filename, int size, bool antialiased,
                             bool fullCharacterSet, bool /*makeContours*/, float /*simplifyAmount*/,
                             int resolution) {
   unload();
-  std::string file = resolveDataPath(filename);
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  // A folder, FIFO, device or oversized file is refused as FreeType would refuse a damaged font.
-  FT_Error error = isAssetFile(file) ? FT_Init_FreeType(&library) : FT_Err_Cannot_Open_Resource;
-  if (!error) error = FT_New_Face(library, file.c_str(), 0, &face);
-  int dpi = resolution > 0 ? resolution : defaultResolution;
-  if (!error && size <= 0) error = FT_Err_Invalid_Pixel_Size;
-  if (!error) error = FT_Set_Char_Size(face, size << 6, size << 6, dpi, dpi);
-  if (error) {
-    std::cerr << "TrueTypeFont: couldn't load font from " << filename << " (FreeType error " << error
+  const int dpi = resolution > 0 ? resolution : defaultResolution;
+  Raster raster = takeOrRasterise(resolveDataPath(filename), size, antialiased, fullCharacterSet, dpi);
+  if (raster.error) {
+    std::cerr << "TrueTypeFont: couldn't load font from " << filename << " (FreeType error " << raster.error
               << ")" << std::endl;
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
     return false;
   }
-
-  int lastCode = fullCharacterSet ? 255 : 126;
-  glyphs.assign(lastCode + 1, Glyph());
-  std::vector<Bitmap> bitmaps(lastCode + 1);
-  FT_Int32 flags = FT_LOAD_RENDER | (antialiased ? FT_LOAD_TARGET_NORMAL : (FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO));
-  for (int code = 32; code <= lastCode; ++code) {
-    if (code > 126 && code < 160) continue;  // control characters
-    FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-    if (index == 0 && code != 32) continue;
-    if (FT_Load_Glyph(face, index, flags) != 0) continue;
-    FT_GlyphSlot slot = face->glyph;
-    Glyph& g = glyphs[code];
-    g.present = true;
-    g.advance = slot->advance.x / 64.0f;
-    g.left = static_cast<float>(slot->bitmap_left);
-    g.top = static_cast<float>(-slot->bitmap_top);
-    bitmaps[code] = copyBitmap(slot->bitmap);
-    g.width = static_cast<float>(bitmaps[code].width);
-    g.height = static_cast<float>(bitmaps[code].height);
-  }
-  lineHeight = face->size->metrics.height / 64.0f;
+  lineHeight = raster.lineHeight;
   fontSize = size;
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
 
-  // Rows of glyphs in one alpha texture, as square as the glyphs allow.
-  long area = 0;
-  int tallest = 0;
-  for (const Bitmap& b : bitmaps) {
-    area += static_cast<long>(b.width + 2 * glyphPadding) * (b.height + 2 * glyphPadding);
-    tallest = std::max(tallest, b.height + 2 * glyphPadding);
-  }
-  int sheetWidth = nextPowerOfTwo(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)) * 1.2)));
-  sheetWidth = std::max(sheetWidth, nextPowerOfTwo(size + 2 * glyphPadding));
-  int penX = 0, penY = 0, rowHeight = 0;
-  std::vector<int> placeX(lastCode + 1), placeY(lastCode + 1);
-  for (int code = 0; code <= lastCode; ++code) {
-    const Bitmap& b = bitmaps[code];
-    int w = b.width + 2 * glyphPadding, h = b.height + 2 * glyphPadding;
-    if (penX + w > sheetWidth) {
-      penX = 0;
-      penY += rowHeight;
-      rowHeight = 0;
-    }
-    placeX[code] = penX;
-    placeY[code] = penY;
-    penX += w;
-    rowHeight = std::max(rowHeight, h);
-  }
-  int sheetHeight = nextPowerOfTwo(penY + rowHeight);
+  const SheetLayout sheet = smallestSheet(raster.glyphs);
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (maxSize > 0 && (sheetWidth > maxSize || sheetHeight > maxSize)) {
+  if (maxSize > 0 && (sheet.width > maxSize || sheet.height > maxSize)) {
     std::cerr << "TrueTypeFont: glyphs of " << filename << " at size " << size
               << " do not fit one texture" << std::endl;
-    glyphs.clear();
     return false;
   }
 
-  std::vector<unsigned char> sheet(static_cast<size_t>(sheetWidth) * sheetHeight, 0);
-  for (int code = 0; code <= lastCode; ++code) {
-    const Bitmap& b = bitmaps[code];
+  std::vector<unsigned char> pixels(static_cast<size_t>(sheet.width) * sheet.height, 0);
+  glyphs.assign(raster.glyphs.size(), Glyph());
+  for (size_t code = 0; code < raster.glyphs.size(); ++code) {
+    const RasterGlyph& r = raster.glyphs[code];
+    const Bitmap& b = r.bitmap;
+    const int left = sheet.x[code] + glyphPadding, top = sheet.y[code] + glyphPadding;
     for (int y = 0; y < b.height; ++y)
       std::copy_n(b.coverage.begin() + static_cast<ptrdiff_t>(y) * b.width, b.width,
-                  sheet.begin() + static_cast<ptrdiff_t>(placeY[code] + glyphPadding + y) * sheetWidth +
-                      placeX[code] + glyphPadding);
+                  pixels.begin() + static_cast<ptrdiff_t>(top + y) * sheet.width + left);
     Glyph& g = glyphs[code];
-    g.u0 = static_cast<float>(placeX[code] + glyphPadding) / sheetWidth;
-    g.v0 = static_cast<float>(placeY[code] + glyphPadding) / sheetHeight;
-    g.u1 = g.u0 + static_cast<float>(b.width) / sheetWidth;
-    g.v1 = g.v0 + static_cast<float>(b.height) / sheetHeight;
+    g.present = r.present;
+    g.advance = r.advance;
+    g.left = r.left;
+    g.top = r.top;
+    g.width = static_cast<float>(b.width);
+    g.height = static_cast<float>(b.height);
+    g.u0 = static_cast<float>(left) / sheet.width;
+    g.v0 = static_cast<float>(top) / sheet.height;
+    g.u1 = g.u0 + static_cast<float>(b.width) / sheet.width;
+    g.v1 = g.v0 + static_cast<float>(b.height) / sheet.height;
   }
   texture = std::make_unique<Texture>();
-  texture->allocate(sheetWidth, sheetHeight, GL_ALPHA);
-  texture->loadData(sheet.data(), sheetWidth, sheetHeight, GL_ALPHA);
+  texture->allocate(sheet.width, sheet.height, GL_ALPHA);
+  texture->loadData(pixels.data(), sheet.width, sheet.height, GL_ALPHA);
   loaded = true;
   warnedUnloaded = false;
   return true;

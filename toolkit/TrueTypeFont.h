@@ -25,6 +25,15 @@ class TrueTypeFont {
                 float simplifyAmount = 0.3f, int resolution = 0);
   bool isLoaded() const { return loaded; }
 
+  // Starts rendering the glyphs of a loadFont with these arguments on a thread of its own, so that
+  // the loadFont only puts them on their texture (waiting for them if need be). Rendering needs no
+  // OpenGL: the start-up uses this while the graphics driver loads. Each rendering is used by one
+  // loadFont, which reports a failure as it would have without it.
+  static void prefetch(const std::string& filename, int size, bool antialiased = true,
+                       bool fullCharacterSet = false, int resolution = 0);
+  // Drops every rendering that no loadFont has taken.
+  static void dropPrefetched();
+
   // Distance between baselines of successive lines, in pixels.
   void setLineHeight(float height);
   float getLineHeight() const { return lineHeight; }
