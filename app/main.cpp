@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StartupPrefetch.h"
 #include "app/halvoria.h"
 #include "platform/Settings.h"
 #include "toolkit/App.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   static tk::AppWindow window;
   window.enableRetina();
   tk::setupOpenGLWindow(&window, 480, 320, 1);
+  tk::prefetchAtLaunch(prefetchStartupAssets);
   tk::runApp(new halvoria());
   return 0;
 }

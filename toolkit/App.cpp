@@ -12,6 +12,7 @@ namespace tk {
 namespace {
 
 AppRunner* processRun = nullptr;
+std::function<void()> launchPrefetch;
 
 // The toolkit's exit callback: the application's exit(), the exit event, then the object is deleted.
 // The normal end calls it before the process exits, so it runs while every service is still up;
@@ -31,9 +32,12 @@ void exitCallback() {
 
 }  // namespace
 
+void prefetchAtLaunch(std::function<void()> start) { launchPrefetch = std::move(start); }
+
 void runApp(BaseApp* app) {
   const platform::Settings& settings = platform::settings();
   RunOptions options = RunOptions::fromSettings(settings);
+  options.prefetch = launchPrefetch;
   std::string scriptError;
   const bool scriptRead = settings.scriptFile.empty() || loadScript(settings.scriptFile, options.script, scriptError);
 

@@ -15,9 +15,11 @@
 #include "toolkit/DataPath.h"
 #include "toolkit/DeviceScreen.h"
 #include "toolkit/GraphicsState.h"
+#include "toolkit/Image.h"
 #include "toolkit/Screenshot.h"
 #include "toolkit/SoundPlayer.h"
 #include "toolkit/TouchApp.h"
+#include "toolkit/TrueTypeFont.h"
 
 #ifndef TK_DEFAULT_DATA_DIR
 #define TK_DEFAULT_DATA_DIR "data"
@@ -47,6 +49,12 @@ TouchEvent& eventFor(TouchEventArgs::Type type) {
     case TouchEventArgs::cancel: break;
   }
   return e.touchCancelled;
+}
+
+// Assets decoded ahead for a setup that did not use them (or never ran).
+void dropPrefetchedAssets() {
+  Image::dropPrefetched();
+  TrueTypeFont::dropPrefetched();
 }
 
 }  // namespace
@@ -98,12 +106,20 @@ void AppRunner::adopt(BaseApp* app) {
 
 bool AppRunner::launch(std::string& error) {
   if (launched_ || !app_) return launched_;
-  if (!open(error)) return false;
   const std::string bundle = options_.dataDir.empty() ? std::string(TK_DEFAULT_DATA_DIR) : options_.dataDir;
   setDataPathRoot(platform::absolutePath(bundle));
   appWindow().setOrientation(OrientationPortrait);
+  if (options_.prefetch && !surface_) {
+    setDeviceScreen(deviceScreenFor(options_.screenWidth));
+    options_.prefetch();
+  }
+  if (!open(error)) {
+    dropPrefetchedAssets();
+    return false;
+  }
   if (auto* touchApp = dynamic_cast<TouchApp*>(app_.get())) registerTouchEvents<TouchApp>(touchApp);
   app_->setup();
+  dropPrefetchedAssets();
   launched_ = true;
   becomeActive();
   return true;

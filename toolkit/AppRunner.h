@@ -7,6 +7,7 @@
 // the rendering lock the screen is cleared to the background colour with a pixel projection
 // (origin at the top left of the current orientation), draw, and present. Screenshots are taken
 // just before present.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -28,6 +29,7 @@ struct RunOptions {
   std::vector<platform::Screenshot> screenshots;
   std::string dataDir;     // the bundle; empty: the built-in one
   std::string title;       // the window's title
+  std::function<void()> prefetch;  // started before the surface opens (see prefetchAtLaunch)
 
   // The options of this process (the script is not read here: see loadScript).
   static RunOptions fromSettings(const platform::Settings& settings);
@@ -43,8 +45,9 @@ class AppRunner : private SurfaceEvents {
 
   // Keeps `app` in the run's shared owner until finish() deletes it.
   void adopt(BaseApp* app);
-  // Launches the adopted object: surface, data path, portrait orientation, the toolkit's own touch
-  // binding, setup, and becoming active. False (the object still owned) when no surface can be made.
+  // Launches the adopted object: data path, portrait orientation, the prefetch, surface, the
+  // toolkit's own touch binding, setup (after which unused prefetched assets are dropped), and
+  // becoming active. False (the object still owned) when no surface can be made.
   bool launch(std::string& error);
   bool launch(BaseApp* app, std::string& error) {
     adopt(app);

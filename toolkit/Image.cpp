@@ -109,10 +109,12 @@ Decoded decodeFile(const std::string& file) {
   return d;
 }
 
-// Decodes started by prefetch, by resolved path, until a loadImage takes them.
+// Decodes started by prefetch, by resolved path, until a loadImage takes them; and the threads
+// that make them.
 struct Prefetched {
   std::mutex mutex;
   std::multimap<std::string, std::future<Decoded>> decodes;
+  std::vector<std::future<void>> workers;
 };
 
 Prefetched& prefetched() {
@@ -136,23 +138,38 @@ Decoded takeOrDecode(const std::string& file) {
 
 }  // namespace
 
+// One thread decodes the files in the order given, which is the order the game loads them in.
 void Image::prefetch(const std::vector<std::string>& paths) {
+  auto jobs = std::make_shared<std::vector<std::pair<std::string, std::promise<Decoded>>>>();
   Prefetched& store = prefetched();
   std::lock_guard<std::mutex> lock(store.mutex);
   for (const std::string& path : paths) {
+    std::promise<Decoded> promise;
     const std::string file = resolveDataPath(path);
-    store.decodes.emplace(file, std::async(std::launch::async, decodeFile, file));
+    store.decodes.emplace(file, promise.get_future());
+    jobs->emplace_back(file, std::move(promise));
   }
+  store.workers.push_back(std::async(std::launch::async, [jobs] {
+    for (auto& job : *jobs) {
+      try {
+        job.second.set_value(decodeFile(job.first));
+      } catch (...) {
+        job.second.set_exception(std::current_exception());  // loadImage raises it, as it would have
+      }
+    }
+  }));
 }
 
 void Image::dropPrefetched() {
   std::multimap<std::string, std::future<Decoded>> unused;
+  std::vector<std::future<void>> workers;
   Prefetched& store = prefetched();
   {
     std::lock_guard<std::mutex> lock(store.mutex);
     unused.swap(store.decodes);
+    workers.swap(store.workers);
   }
-  // Futures of std::async wait for their decode as they go.
+  for (std::future<void>& worker : workers) worker.wait();
 }
 
 void Image::setUseTexture(bool use) { useTexture = use; }

@@ -1,0 +1,17 @@
+#include "app/StartupPrefetch.h"
+
+#include <sstream>
+
+#include "app/DeviceClass.h"
+#include "toolkit/AppWindow.h"
+#include "toolkit/Image.h"
+#include "toolkit/TrueTypeFont.h"
+
+void prefetchStartupAssets() {
+  std::ostringstream unprinted;  // setup prints the class line in its place
+  const DeviceAssets& a = deviceAssets(chooseDeviceClass(tk::screenWidth(), unprinted).deviceScale);
+  tk::Image::prefetch({a.goalImage, a.buttonImage, a.overlayImage, a.burstImage, a.tutBurstImage, a.menuImage,
+                       a.sheetFile});
+  for (int size : {a.titleFontSize, a.tutorialFontSize, a.messageFontSize})
+    tk::TrueTypeFont::prefetch(gameFontFile, size, true, true, fontResolution);
+}
