@@ -118,6 +118,7 @@ bool AppRunner::launch(std::string& error) {
     return false;
   }
   if (auto* touchApp = dynamic_cast<TouchApp*>(app_.get())) registerTouchEvents<TouchApp>(touchApp);
+  deferSoundDevice();
   app_->setup();
   dropPrefetchedAssets();
   launched_ = true;
@@ -215,6 +216,7 @@ bool AppRunner::shouldEnd() const {
 
 bool AppRunner::tick() {
   if (shouldEnd()) return false;
+  if (tick_ > 0) openDeferredSounds();  // the first frame has been shown
   surface_->pollEvents(*this, 0);
   deliverScript();
   if (shouldEnd()) return false;

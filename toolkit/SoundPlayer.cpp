@@ -97,6 +97,11 @@ struct SoundPlayer::Player {
   float volume = 1.0f;
   bool multiPlay = false;
   bool loaded = false;
+  // Decoded while the device is deferred, handed to it by openDeferredSounds.
+  std::vector<short> pendingSamples;
+  int pendingChannels = 0;
+  int pendingRate = 0;
+  bool pending = false;
   ALuint buffer = 0;
   std::vector<ALuint> voices;
   std::size_t nextVoice = 0;  // the voice a full multi-play takes over next
@@ -116,6 +121,23 @@ struct SoundPlayer::Player {
     nextVoice = 0;
     buffer = 0;
     loaded = false;
+    pending = false;
+    pendingSamples.clear();
+  }
+
+  // Gives the samples to the audio device (silence when there is none).
+  void upload(const std::vector<short>& samples, int channels, int rate) {
+    if (!openSoundDevice()) return;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), rate);
+    if (alGetError() != AL_NO_ERROR) {
+      if (buffer) alDeleteBuffers(1, &buffer);
+      buffer = 0;
+      return;
+    }
+    generation = soundDevice().generation;
   }
 
   ALuint newVoice() {
@@ -148,6 +170,39 @@ struct SoundPlayer::Player {
   }
 };
 
+namespace {
+
+// While deferred, the players whose samples wait for the device, in the order they were loaded.
+struct Deferral {
+  bool on = false;
+  std::vector<std::weak_ptr<SoundPlayer::Player>> waiting;
+};
+
+Deferral& deferral() {
+  static Deferral* d = new Deferral;
+  return *d;
+}
+
+}  // namespace
+
+void deferSoundDevice() { deferral().on = true; }
+
+void openDeferredSounds() {
+  Deferral& d = deferral();
+  if (!d.on) return;
+  d.on = false;
+  std::vector<std::weak_ptr<SoundPlayer::Player>> waiting;
+  waiting.swap(d.waiting);
+  for (const auto& weak : waiting) {
+    std::shared_ptr<SoundPlayer::Player> p = weak.lock();
+    if (!p || !p->pending) continue;
+    p->pending = false;
+    p->upload(p->pendingSamples, p->pendingChannels, p->pendingRate);
+    p->pendingSamples.clear();
+    p->pendingSamples.shrink_to_fit();
+  }
+}
+
 SoundPlayer::SoundPlayer() : player_(std::make_shared<Player>()) {}
 
 bool SoundPlayer::loadSound(const std::string& path, bool /*stream*/) {
@@ -161,17 +216,15 @@ bool SoundPlayer::loadSound(const std::string& path, bool /*stream*/) {
     return false;
   }
   p.loaded = true;
-  if (!openSoundDevice()) return true;  // silence, not a failure
-  alGetError();
-  alGenBuffers(1, &p.buffer);
-  alBufferData(p.buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(short)), rate);
-  if (alGetError() != AL_NO_ERROR) {
-    if (p.buffer) alDeleteBuffers(1, &p.buffer);
-    p.buffer = 0;
+  if (deferral().on) {
+    p.pendingSamples = std::move(samples);
+    p.pendingChannels = channels;
+    p.pendingRate = rate;
+    p.pending = true;
+    deferral().waiting.push_back(player_);
     return true;
   }
-  p.generation = soundDevice().generation;
+  p.upload(samples, channels, rate);  // without a device: silence, not a failure
   return true;
 }
 
@@ -194,6 +247,12 @@ bool SoundPlayer::getMultiPlay() const { return player_->multiPlay; }
 
 void SoundPlayer::play() {
   Player& p = *player_;
+  if (p.pending) openDeferredSounds();
+  if (p.pending) {  // loaded while a run deferred the device, played after that run
+    p.pending = false;
+    p.upload(p.pendingSamples, p.pendingChannels, p.pendingRate);
+    p.pendingSamples.clear();
+  }
   if (!p.live()) return;
   ALuint voice = p.voiceForPlay();
   if (!voice) return;
@@ -218,6 +277,8 @@ bool SoundPlayer::isPlaying() const {
 }
 
 void closeSoundDevice() {
+  deferral().on = false;
+  deferral().waiting.clear();
   SoundDevice& d = soundDevice();
   if (d.context) {
     alcMakeContextCurrent(nullptr);

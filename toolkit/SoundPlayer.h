@@ -28,12 +28,20 @@ class SoundPlayer {
   void stop();  // stops every voice of this sound
   bool isPlaying() const;
 
+  struct Player;  // what copies share; the toolkit's own
+
  private:
-  struct Player;
   std::shared_ptr<Player> player_;
 };
 
 // Closes the audio device (the toolkit does this at process end, after the application is gone).
 void closeSoundDevice();
+
+// The launch's order: nothing can play before the first frame is shown, so the audio device need
+// not delay it. After deferSoundDevice, loadSound decodes its file (and reports a failure) at once
+// but hands the samples to the device only at openDeferredSounds, which the run calls before its
+// second frame, or at the first play, whichever comes first.
+void deferSoundDevice();
+void openDeferredSounds();
 
 }  // namespace tk
