@@ -18,14 +18,20 @@ endfunction()
 # table are named by their own name, not by a dump of their bytes, so a name copied from one run
 # selects the same case in the next (ctest -R). Sounds go to OpenAL Soft's silent null device,
 # never to the machine's sound server, whose client leaves its own folders in /tmp; the tests that
-# listen pick the wave writer themselves.
+# listen pick the wave writer themselves. TIMEOUT gives the program's cases more seconds than the
+# test command's default.
 function(halvoria_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(timeout "")
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null")
+    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null"
+    ${timeout})
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.

@@ -40,9 +40,6 @@ int count(const std::string& text, const std::string& part) {
 class WholeGame : public testing::TestWithParam<const char*> {};
 
 TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
-#ifndef HALVORIA_LEVELCHECK
-  GTEST_SKIP() << "this build has no level checker to write the taps";
-#else
   const std::string device = GetParam();
   const TestFolder scratch("halvoria-whole-game-");
   const std::string documents = scratch / "documents";
@@ -80,11 +77,9 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
   EXPECT_EQ(allMatches(readFile(documents + "/achievements.log"), "\"identifier\":\"([a-z0-9]+)\""), achievements);
   // "yes" opens the review page once; "no" opens nothing.
   EXPECT_EQ(count(game.err, "would open"), 1) << game.err;
-#endif
 }
 
-// The default class and the 1x phone; the tablets draw too slowly for a whole game within a
-// test's time.
+// The default class and the 1x phone; on the tablets' larger screens a whole game takes too long.
 INSTANTIATE_TEST_SUITE_P(E2E, WholeGame, testing::Values("phone-retina", "phone"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
