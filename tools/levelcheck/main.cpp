@@ -6,7 +6,8 @@
 //   level-curve.md             the narrowest window by level and class (with --device all)
 // It exits with 1 when a level has a fault.
 //
-// Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR]
+// Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR] [--quick]
+// --quick looks at the levels alone: no whole game, and the tutorials' words in English only.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,14 @@ void judge(Row& row, const LevelAnalysis& a, bool answer) {
   if (!s.anyTime() && s.narrowest() < narrowestAllowed) {
     row.faults.push_back("narrowest window " + std::to_string(s.narrowest()) + " frames");
   }
+  // The last tutorial teaches that bursts must touch the dot at the same time: tapping both tones
+  // together must win there.
+  if (row.level == tutorialLevels && !answer) {
+    const int first = s.taps.empty() ? 1 : s.taps[0].frame;
+    if (!a.wins(std::vector<int>(a.groups().size(), first))) {
+      row.faults.push_back("its tones tapped together do not win");
+    }
+  }
   if (row.level >= firstLevelNotWonAtOnce && row.level <= lastPlayLevel &&
       a.wins(std::vector<int>(a.groups().size(), 1))) {
     row.faults.push_back("won by tapping every tone at once in the first frame");
@@ -92,9 +101,10 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
 }
 
 // The words of every screen a level's items must stay clear of, in every language.
-std::map<int, Ink> screenWords(const Device& device, const std::string& data, Session& english) {
+std::map<int, Ink> screenWords(const Device& device, const std::string& data, Session& english, bool quick) {
   std::map<int, Ink> words;
   for (int level = titleLevel; level <= lastPlayLevel; ++level) words[level].add(english, level);
+  if (quick) return words;
   for (const char* language : languages) {
     Session s(device, data, language);
     if (!s.ok()) continue;
@@ -108,7 +118,7 @@ struct DeviceResult {
   int faults = 0;
 };
 
-DeviceResult checkDevice(const Device& device, const std::string& data, const std::string& out) {
+DeviceResult checkDevice(const Device& device, const std::string& data, const std::string& out, bool quick) {
   DeviceResult result;
   Session session(device, data);
   if (!session.ok()) {
@@ -116,7 +126,7 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     result.faults = 1;
     return result;
   }
-  const std::map<int, Ink> words = screenWords(device, data, session);
+  const std::map<int, Ink> words = screenWords(device, data, session, quick);
   const Ink none;
   std::map<int, LevelPlan> plans;
   for (int level = titleLevel; level < levelCount; ++level) {
@@ -135,11 +145,14 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     result.rows.push_back(row);
   }
 
-  Session fresh(device, data);
-  Playthrough game = playThrough(fresh, plans);
-  Session left(device, data);
-  std::vector<std::string> gameFaults = game.faults;
-  for (const std::string& f : checkUntouchedTitle(left)) gameFaults.push_back(f);
+  Playthrough game;
+  if (!quick) {
+    Session fresh(device, data);
+    game = playThrough(fresh, plans);
+    Session left(device, data);
+    for (const std::string& f : checkUntouchedTitle(left)) game.faults.push_back(f);
+  }
+  const std::vector<std::string>& gameFaults = game.faults;
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
   tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tfaults\n";
@@ -155,7 +168,7 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
   }
   for (const std::string& f : gameFaults) std::cerr << device.name << " whole game: " << f << "\n";
   result.faults += static_cast<int>(gameFaults.size());
-  std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
+  if (!quick) std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
   return result;
 }
 
@@ -204,6 +217,7 @@ void writeCurve(const std::string& out, const std::vector<std::pair<const Device
 
 int main(int argc, char* argv[]) {
   std::string deviceName = "all", data = HALVORIA_SOURCE_DATA, out = ".";
+  bool quick = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 < argc && arg == "--device") {
@@ -212,9 +226,11 @@ int main(int argc, char* argv[]) {
       data = argv[++i];
     } else if (i + 1 < argc && arg == "--out") {
       out = argv[++i];
+    } else if (arg == "--quick") {
+      quick = true;
     } else {
       std::cerr << "usage: halvoria-levelcheck [--device phone|phone-retina|tablet|tablet-retina|all] [--data DIR] "
-                   "[--out DIR]\n";
+                   "[--out DIR] [--quick]\n";
       return 2;
     }
   }
@@ -230,7 +246,7 @@ int main(int argc, char* argv[]) {
   std::vector<std::pair<const Device*, DeviceResult>> all;
   int faults = 0;
   for (const Device* d : chosen) {
-    all.emplace_back(d, checkDevice(*d, data, out));
+    all.emplace_back(d, checkDevice(*d, data, out, quick));
     faults += all.back().second.faults;
   }
   if (deviceName == "all") writeCurve(out, all);

@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""Plots the narrowest tap window of every level over the level number, one line per device class,
+from the level checker's tables (levels-DEVICE.tsv) into level-curve.png beside them.
+
+Usage: plot_curve.py DIR
+"""
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+DEVICES = [("phone", (230, 120, 90)), ("phone-retina", (250, 250, 250)),
+           ("tablet", (90, 200, 140)), ("tablet-retina", (110, 160, 255))]
+LEFT, TOP, WIDTH, HEIGHT = 60, 30, 900, 360
+TOP_WINDOW = 60  # frames at the top of the plot; wider windows and "any" are drawn there
+
+
+def read(path):
+    points = {}
+    with open(path) as f:
+        next(f)
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            level, window = int(cells[0]), cells[4]
+            if 6 <= level <= 100 and window not in ("-",):
+                points[level] = TOP_WINDOW if window == "any" else min(TOP_WINDOW, int(window))
+    return points
+
+
+def main():
+    folder = sys.argv[1]
+    image = Image.new("RGB", (LEFT + WIDTH + 30, TOP + HEIGHT + 50), (24, 24, 24))
+    draw = ImageDraw.Draw(image)
+    x = lambda level: LEFT + (level - 6) * WIDTH / 94.0
+    y = lambda window: TOP + HEIGHT - window * HEIGHT / TOP_WINDOW
+    for w in range(0, TOP_WINDOW + 1, 10):
+        draw.line([(LEFT, y(w)), (LEFT + WIDTH, y(w))], fill=(60, 60, 60))
+        draw.text((LEFT - 30, y(w) - 6), str(w), fill=(180, 180, 180))
+    draw.line([(LEFT, y(6)), (LEFT + WIDTH, y(6))], fill=(160, 60, 60))
+    for level in range(10, 101, 10):
+        draw.text((x(level) - 8, TOP + HEIGHT + 8), str(level), fill=(180, 180, 180))
+    draw.text((LEFT, 8), "narrowest tap window (frames at 60 per second; top row: 60 or more, or any time) "
+              "over the play levels 6-100; red: the 6-frame floor", fill=(220, 220, 220))
+    for i, (device, colour) in enumerate(DEVICES):
+        path = os.path.join(folder, f"levels-{device}.tsv")
+        if not os.path.exists(path):
+            continue
+        points = sorted(read(path).items())
+        draw.line([(x(l), y(w)) for l, w in points], fill=colour, width=2)
+        draw.text((LEFT + 10 + 150 * i, TOP + HEIGHT + 28), device, fill=colour)
+    image.save(os.path.join(folder, "level-curve.png"))
+
+
+if __name__ == "__main__":
+    main()
