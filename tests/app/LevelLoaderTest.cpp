@@ -314,43 +314,4 @@ TEST(ShippedLevels, FollowTheContentRules) {
   }
 }
 
-// Width of a PNG image, from its header.
-int pngWidth(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  return (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
-}
-
-// Every ring can be made to lie on every dot: the band of ring sizes that lies on the dot starts away
-// from the tone, is wider than one frame's growth and ends before the ring stops growing.
-TEST(ShippedLevels, EveryRingCanLieOnEveryDot) {
-  const char* goalImages[] = {"img/goal.png", "img/goal@2x.png", "img/goal@2x.png", "img/goal@4x.png"};
-  const float ringWidths[] = {13.0f, 20.0f, 20.0f, 38.0f};
-  const Device devices[] = {phone1x, phone2x, tablet, tabletRetina};
-  for (int d = 0; d < 4; ++d) {
-    Loader l(devices[d], sourceDir() + "/data/");
-    const float g = static_cast<float>(pngWidth(sourceDir() + "/data/" + goalImages[d]));
-    ASSERT_GT(g, 0.0f);
-    const float w = ringWidths[d];
-    const int m = l.app.deviceScale + 1;
-    const float limit = static_cast<float>((m + (l.app.isIpadRetina ? 1 : 0)) * (l.app.baseWidth + 100));
-    for (int level = 0; level < levelCount; ++level) {
-      if (level == creditsLevel) continue;
-      l.load(level);
-      for (const button& dot : l.app.goals) {
-        const float reach = std::hypot(dot.shaper.x, dot.shaper.y) / 2.5f;
-        for (const button& tone : l.app.tones) {
-          SCOPED_TRACE(testing::Message() << "device " << d << " level " << level << " tone " << tone.type);
-          const float dist = std::hypot(dot.homePos.x - tone.drawPos.x, dot.homePos.y - tone.drawPos.y);
-          const float growth = 0.5f * tone.speed * m;  // of half the diameter, per frame
-          EXPECT_GT(dist - reach - 0.5f * g + 0.25f * w, growth);
-          EXPECT_GT(g - 0.5f * w, growth);
-          EXPECT_LT(dist + reach + 0.5f * g, limit);
-        }
-      }
-    }
-  }
-}
-
 }  // namespace

@@ -108,7 +108,7 @@ TEST(Setup, FirstLaunchOnEveryClass) {
     EXPECT_FALSE(app.jumpToLevel);
     ASSERT_EQ(app.goals.size(), 1u);
     EXPECT_EQ(app.goals[0].homePos.x, row.firstDotX);
-    ASSERT_EQ(app.tones.size(), 1u);
+    ASSERT_EQ(app.tones.size(), 2u);  // the title's two tones on one spot
     EXPECT_EQ(app.tones[0].radius, row.buttonWidth / 2);
   }
 }
