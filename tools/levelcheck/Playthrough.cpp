@@ -1,12 +1,15 @@
 #include "tools/levelcheck/Playthrough.h"
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace {
 
 struct Pending {
   long frame;
   float x, y;
+  int finger;  // taps in one frame are fingers of their own
 };
 
 }  // namespace
@@ -18,6 +21,7 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
   script << "# A whole game from a first launch on " << session.device().name
          << ", made by the level checker.\n";
   std::vector<Pending> pending;
+  std::vector<std::pair<long, std::string>> events;  // the script's lines by frame
   bool playing = false;
   long expectedWin = -1;
   int prompts = 0;
@@ -27,7 +31,11 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
     for (const Pending& p : pending) {
       if (p.frame != n) continue;
       session.tap(p.x, p.y);
-      script << n << " down " << p.x << " " << p.y << "\n" << n + 1 << " up " << p.x << " " << p.y << "\n";
+      std::ostringstream down, up;
+      down << n << " down " << p.x << " " << p.y << " " << p.finger << "\n";
+      up << n + 1 << " up " << p.x << " " << p.y << " " << p.finger << "\n";
+      events.emplace_back(n, down.str());
+      events.emplace_back(n + 1, up.str());
     }
     const int stateBefore = app.gameState;
     session.update();
@@ -59,7 +67,7 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
       pending.clear();
       for (const Tap& tap : plan->second.schedule.taps) {
         const ToneGroup& g = plan->second.groups[tap.group];
-        pending.push_back({start + tap.frame, g.x, g.y});
+        pending.push_back({start + tap.frame, g.x, g.y, tap.group});
       }
       expectedWin = start + plan->second.schedule.winFrame;
     }
@@ -73,6 +81,10 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
     }
   }
   if (result.frames == 0 && result.faults.empty()) result.faults.push_back("the game never came back to the title");
+  // The binary reads a script in frame order.
+  std::stable_sort(events.begin(), events.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& e : events) script << e.second;
   script << "# frames " << result.frames << "\n";
   result.script = script.str();
   return result;
