@@ -1,8 +1,10 @@
 #include <SDL.h>
+#include <dlfcn.h>
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -13,6 +15,46 @@
 namespace tk {
 namespace {
 
+// SDL is loaded when a window is first asked for: a headless run never loads it, nor the forty
+// libraries it brings along (X11, Wayland, the sound servers' clients, D-Bus, ...).
+#define TK_SDL_CALLS(X)                                                                                 \
+  X(CreateRGBSurfaceWithFormat) X(CreateWindow) X(DestroyWindow) X(FreeSurface) X(GetCurrentVideoDriver) \
+  X(GetDisplayUsableBounds) X(GetError) X(GetMouseState) X(GetWindowSize) X(GetWindowSurface)              \
+  X(InitSubSystem) X(LockSurface) X(PollEvent) X(QuitSubSystem) X(SetHint) X(SetHintWithPriority)          \
+  X(SetSurfaceBlendMode) X(UnlockSurface) X(UpdateWindowSurface) X(WaitEventTimeout) X(free) X(UpperBlit)  \
+  X(UpperBlitScaled)
+
+struct SdlCalls {
+#define TK_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
+  TK_SDL_CALLS(TK_SDL_MEMBER)
+#undef TK_SDL_MEMBER
+};
+
+SdlCalls sdl;
+
+bool loadSdl(std::string& error) {
+  static bool loaded = false;
+  if (loaded) return true;
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    error = std::string("no window without SDL2 (") + (why ? why : "libSDL2-2.0.so.0") + ")";
+    return false;
+  }
+  bool complete = true;
+#define TK_SDL_LOAD(name)                                                                 \
+  sdl.name = reinterpret_cast<decltype(&::SDL_##name)>(dlsym(library, "SDL_" #name)); \
+  complete = complete && sdl.name;
+  TK_SDL_CALLS(TK_SDL_LOAD)
+#undef TK_SDL_LOAD
+  if (!complete) {
+    error = "no window: this SDL2 lacks calls the window needs";
+    return false;
+  }
+  loaded = true;
+  return true;
+}
+
 // A window showing the device screen. The frames are drawn offscreen at the device's own size, as in
 // a headless run, and each finished frame is copied into the window's framebuffer, which SDL hands
 // to the display through shared memory where it can (a GL window without a GPU driver pushes every
@@ -22,10 +64,10 @@ namespace {
 class DesktopWindow : public Surface {
  public:
   ~DesktopWindow() override {
-    if (frame_) SDL_FreeSurface(frame_);
+    if (frame_) sdl.FreeSurface(frame_);
     context_.destroy();
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window_) sdl.DestroyWindow(window_);
+    if (videoStarted_) sdl.QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool open(int width, int height, const std::string& title, std::string& error);
@@ -61,37 +103,38 @@ class DesktopWindow : public Surface {
 bool DesktopWindow::open(int width, int height, const std::string& title, std::string& error) {
   deviceWidth_ = width;
   deviceHeight_ = height;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!loadSdl(error)) return false;
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window's framebuffer in the display's shared memory, not a GL texture of its own.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
     error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + sdl.GetError() + ")";
     return false;
   }
   videoStarted_ = true;
   // SDL falls back to drivers that draw where nobody sees it; a window needs a real display,
   // unless SDL_VIDEODRIVER asks for such a driver by name.
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl.GetCurrentVideoDriver();
   const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
                                  std::strcmp(driver, "evdev") == 0);
-  if (unseen && !SDL_getenv("SDL_VIDEODRIVER")) {
+  if (unseen && !std::getenv("SDL_VIDEODRIVER")) {
     error = "no display to open a window on";
     return false;
   }
   SDL_Rect desk{0, 0, width, height};
-  if (SDL_GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, width, height};
+  if (sdl.GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, width, height};
   const float fit = std::min({1.0f, static_cast<float>(desk.w) / width, static_cast<float>(desk.h) / height});
   const int shownWidth = std::max(1, static_cast<int>(width * fit));
   const int shownHeight = std::max(1, static_cast<int>(height * fit));
 
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
+  window_ = sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
                              SDL_WINDOW_SHOWN);
   if (!window_) {
-    error = std::string("the window could not be made (") + SDL_GetError() + ")";
+    error = std::string("the window could not be made (") + sdl.GetError() + ")";
     return false;
   }
   if (!context_.create(width, height)) {
@@ -102,12 +145,12 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
   const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   const bool bgra = extensions && std::strstr(extensions, "GL_EXT_read_format_bgra");
   readFormat_ = bgra ? GL_BGRA_EXT : GL_RGBA;
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+  frame_ = sdl.CreateRGBSurfaceWithFormat(0, width, height, 32, bgra ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
   if (!frame_) {
-    error = std::string("no memory for the window's frames (") + SDL_GetError() + ")";
+    error = std::string("no memory for the window's frames (") + sdl.GetError() + ")";
     return false;
   }
-  SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // the window shows the frame opaque
+  sdl.SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // the window shows the frame opaque
   return true;
 }
 
@@ -138,31 +181,31 @@ void DesktopWindow::readFrame(SDL_Surface* target) const {
 }
 
 void DesktopWindow::present() {
-  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  SDL_Surface* shown = sdl.GetWindowSurface(window_);
   if (!shown) return;
   // A window of the device's size in the read layout (X, R, G, B words) takes the frame directly.
   const Uint32 format = shown->format->format;
   const bool direct = shown->w == deviceWidth_ && shown->h == deviceHeight_ && readFormat_ == GL_BGRA_EXT &&
                       (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
   if (direct) {
-    if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+    if (SDL_MUSTLOCK(shown)) sdl.LockSurface(shown);
     readFrame(shown);
-    if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+    if (SDL_MUSTLOCK(shown)) sdl.UnlockSurface(shown);
   } else {
     readFrame(frame_);
     if (shown->w == deviceWidth_ && shown->h == deviceHeight_)
-      SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+      sdl.UpperBlit(frame_, nullptr, shown, nullptr);
     else
-      SDL_BlitScaled(frame_, nullptr, shown, nullptr);
+      sdl.UpperBlitScaled(frame_, nullptr, shown, nullptr);
   }
-  SDL_UpdateWindowSurface(window_);
+  sdl.UpdateWindowSurface(window_);
 }
 
 // A position in window coordinates to device pixels: the picture fills the window, so each axis
 // has its own factor once the window manager has given the window another shape.
 void DesktopWindow::toDevice(int windowX, int windowY, float& x, float& y) const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  sdl.GetWindowSize(window_, &w, &h);
   x = w > 0 ? static_cast<float>(windowX) * deviceWidth_ / w : static_cast<float>(windowX);
   y = h > 0 ? static_cast<float>(windowY) * deviceHeight_ / h : static_cast<float>(windowY);
 }
@@ -170,10 +213,10 @@ void DesktopWindow::toDevice(int windowX, int windowY, float& x, float& y) const
 void DesktopWindow::pollEvents(SurfaceEvents& sink, int timeoutMs) {
   SDL_Event event;
   if (timeoutMs > 0) {
-    if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
+    if (!sdl.WaitEventTimeout(&event, timeoutMs)) return;
     handle(event, sink);
   }
-  while (SDL_PollEvent(&event)) handle(event, sink);
+  while (sdl.PollEvent(&event)) handle(event, sink);
 }
 
 void DesktopWindow::handle(const SDL_Event& event, SurfaceEvents& sink) {
@@ -194,7 +237,7 @@ void DesktopWindow::handle(const SDL_Event& event, SurfaceEvents& sink) {
       break;
     case SDL_DROPFILE:
       if (app && event.drop.file) app->fileDropped(event.drop.file);
-      SDL_free(event.drop.file);
+      sdl.free(event.drop.file);
       break;
     default: break;
   }
@@ -241,7 +284,7 @@ void DesktopWindow::handleMouse(const SDL_Event& event, SurfaceEvents& sink) {
     mouseDown_ = true;
     if (button.clicks == 2) sink.touch(TouchEventArgs::doubleTap, x, y, 0);
     sink.touch(TouchEventArgs::down, x, y, 0);
-  } else if (mouseDown_ && (SDL_GetMouseState(nullptr, nullptr) == 0)) {
+  } else if (mouseDown_ && (sdl.GetMouseState(nullptr, nullptr) == 0)) {
     mouseDown_ = false;
     sink.touch(TouchEventArgs::up, x, y, 0);
   }
