@@ -6,6 +6,7 @@
 #include "app/DeviceClass.h"
 #include "app/halvoria.h"
 #include "app/Orbit.h"
+#include "platform/Log.h"
 #include "toolkit/DataPath.h"
 #include "xmlsettings/XmlSettings.h"
 
@@ -105,9 +106,10 @@ void halvoria::loadLevel() {
   }
   tutorialTimer = 0;
 
+  // A level that the file lacks, or that has no dot, could never be played: it is not won either.
+  int dots = 0;
   XmlSettings xml;
-  if (xml.loadFile(tk::resolveDataPath(levelFile), false)) {
-    xml.pushTag("level", level);
+  if (xml.loadFile(tk::resolveDataPath(levelFile), false) && xml.pushTag("level", level)) {
     const int n = xml.getNumTags("button");
     for (int i = 0; i < n; ++i) {
       button b{};
@@ -122,6 +124,7 @@ void halvoria::loadLevel() {
         b.green = 255;
         b.blue = 255;
         goals.push_back(b);
+        ++dots;
       } else {
         tones.push_back(b);
       }
@@ -129,6 +132,8 @@ void halvoria::loadLevel() {
     xml.popTag();
     if (level == levelSelectLevel) selectedLevel = highestLevel / 2;
   }
+  levelRead = dots > 0;
+  if (!levelRead) platform::NSLog("Level %i could not be read from %s", level, levelFile);
 
   if (xml.loadFile(tk::resolveDataPath(toneFile), false)) {
     for (button& tone : tones) fillTone(*this, xml, tone);

@@ -61,7 +61,7 @@ void halvoria::update() {
 
   if (gameState == gamePlaying) {
     levelAlpha = fullAlpha;
-    if (levelWon()) winLevel();
+    if (levelRead && levelWon()) winLevel();
     answerThankYou();
     answerRatePrompt();
     answerLevelSelect();

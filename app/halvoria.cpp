@@ -85,6 +85,7 @@ void halvoria::setMemberDefaults() {
   baseWidth = 480;
   baseHeight = 320;
   askToRate = true;
+  levelRead = false;
   targetLevel = noLevel;
   highestLevel = noLevel;
   lastLevel = noLevel;

@@ -123,6 +123,7 @@ class halvoria : public tk::TouchApp {
   std::vector<tk::SoundPlayer> sounds;  // the 13 tone sounds; tone type t plays element t - 1
   std::vector<tk::Image> langImages;    // the 11 localized text images (empty in English)
   bool dataReady;      // a progress copy has been applied
+  bool levelRead;      // loadLevel found the level with its dots; a level that it did not is never won
   int baseWidth;       // design width, 480
   int baseHeight;      // design height, 320
   int level;

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,4 +38,20 @@ inline int waitForGame(pid_t pid) {
   int status = 0;
   if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A copy of the game's bundle in folder + "/data" (links to the source's assets) with a level file
+// of the test's own; none leaves the bundle without one.
+inline std::string makeBundle(const std::string& folder, const std::optional<std::string>& levels) {
+  namespace fs = std::filesystem;
+  const char* source = std::getenv("HALVORIA_SOURCE_DIR");
+  const fs::path data = fs::path(source ? source : ".") / "data";
+  const std::string bundle = folder + "/data";
+  fs::create_directories(bundle + "/xml");
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (entry.path().filename() != "xml") fs::create_symlink(fs::absolute(entry.path()), bundle / entry.path().filename());
+  }
+  fs::copy_file(data / "xml" / "buttons.xml", bundle + "/xml/buttons.xml");
+  if (levels) std::ofstream(bundle + "/xml/levels.xml", std::ios::binary) << *levels;
+  return bundle;
 }

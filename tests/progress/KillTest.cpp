@@ -64,18 +64,10 @@ std::vector<std::string> entries(const std::string& folder) {
 
 // The game's bundle with a level file of its own: every level one dot and no tone, so each level is
 // won in its first frame of play and the game walks on by itself, saving at every level change.
-std::string makeBundle(const std::string& scratch) {
-  const char* source = std::getenv("HALVORIA_SOURCE_DIR");
-  const fs::path data = fs::path(source ? source : ".") / "data";
-  const std::string bundle = scratch + "/data";
-  fs::create_directories(bundle + "/xml");
-  for (const auto& entry : fs::directory_iterator(data)) {
-    if (entry.path().filename() != "xml") fs::create_symlink(fs::absolute(entry.path()), bundle / entry.path().filename());
-  }
-  fs::copy_file(data / "xml" / "buttons.xml", bundle + "/xml/buttons.xml");
+std::string makeSelfPlayingBundle(const std::string& scratch) {
   std::string levels;
   for (int n = 0; n < 106; ++n) levels += "<level>\n    <button type=\"0\" x=\"0.5\" y=\"0.5\" />\n</level>\n";
-  writeFile(bundle + "/xml/levels.xml", levels);
+  const std::string bundle = makeBundle(scratch, levels);
   // Focus goes and comes back now and then: both saves again, between the level changes.
   std::string script;
   for (int frame = 40; frame < 20000; frame += 97) {
@@ -138,7 +130,7 @@ TEST(KilledGame, NeverLosesOrTearsTheProgressAndLeavesNoLitter) {
   std::string pattern = (fs::temp_directory_path() / "progress-kill-XXXXXX").string();
   ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
   const std::string scratch = pattern;
-  const std::string bundle = makeBundle(scratch);
+  const std::string bundle = makeSelfPlayingBundle(scratch);
 
   std::vector<Lane> lane(lanes);
   std::vector<std::thread> players;
