@@ -30,6 +30,7 @@ bool readSettings(int argc, char* argv[], int& status) {
     return false;
   }
   platform::setSettings(result.settings);
+  platform::removeSecretsFromEnvironment();
   return true;
 }
 

@@ -120,6 +120,8 @@ SettingsResult parseSettings(const std::vector<std::string>& args, const Environ
   return result;
 }
 
+void removeSecretsFromEnvironment() { unsetenv("HALVORIA_ANALYTICS_KEY"); }
+
 std::string settingsHelp() {
   return
       "Usage: halvoria [options]\n"

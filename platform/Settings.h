@@ -54,6 +54,10 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // Reads the options (args without the program name), then the environment variables.
 SettingsResult parseSettings(const std::vector<std::string>& args, const EnvironmentLookup& getenv);
 
+// Takes the secrets that parseSettings read (the analytics key) out of this process's environment,
+// so that no program it starts, such as the desktop's URL handler, inherits them.
+void removeSecretsFromEnvironment();
+
 // The text --help prints.
 std::string settingsHelp();
 

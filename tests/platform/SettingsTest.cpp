@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -65,6 +66,14 @@ TEST(Settings, BadOptionsAreClearErrors) {
     EXPECT_FALSE(r.ok) << args[0];
     EXPECT_FALSE(r.error.empty()) << args[0];
   }
+}
+
+TEST(Settings, TheAnalyticsKeyLeavesTheEnvironmentOnceRead) {
+  setenv("HALVORIA_ANALYTICS_KEY", "K3Y", 1);
+  const platform::SettingsResult r = platform::parseSettings({}, [](const char* name) { return std::getenv(name); });
+  platform::removeSecretsFromEnvironment();
+  EXPECT_EQ(r.settings.analyticsKey, "K3Y");
+  EXPECT_EQ(std::getenv("HALVORIA_ANALYTICS_KEY"), nullptr);
 }
 
 }  // namespace
