@@ -3,23 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/halvoria.h"
-#include "platform/Log.h"
-#include "platform/MainQueue.h"
-#include "platform/Settings.h"
+#include "ProgressFixture.h"
 #include "platform/URL.h"
-#include "platform/WorkQueue.h"
-#include "progress/CloudPlayerData.h"
-#include "progress/PlayerData.h"
-#include "toolkit/DataPath.h"
 
 namespace {
 
@@ -27,110 +17,15 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
-
 const std::string defaults = progressText(-1, -1, 1, -1);
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+void settle() { platform::settleBackgroundWork(); }
 
-void writeFile(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// Every level one still dot at x = its number, so the loaded dot tells which level was loaded.
-std::string numberedLevels() {
-  std::string text;
-  for (int n = 0; n < levelCount; ++n) {
-    text += "<level>\n    <button type=\"0\" x=\"" + std::to_string(n) + "\" y=\"0.5\" />\n</level>\n";
-  }
-  return text;
-}
-
-// Runs the background reads and writes and the completions they hand back until nothing is left.
-void settle() {
-  do {
-    platform::waitForBackgroundWork();
-  } while (platform::drainMainQueue() > 0);
-}
-
-class CloudCopy : public ::testing::Test {
+class CloudCopy : public ProgressLaunch {
  protected:
-  void SetUp() override {
-    saved_ = platform::settings();
-    std::string pattern = (std::filesystem::temp_directory_path() / "cloud-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-    folder = pattern;
-    writeFile(folder + "/data/xml/levels.xml", numberedLevels());
-    tk::setDataPathRoot(folder + "/data");
-    platform::setLogSink([this](const std::string& message) { log.push_back(message); });
-    useFolders("run", true, true);
-  }
-
-  void TearDown() override {
-    settle();
-    platform::setLogSink(nullptr);
-    platform::setSettings(saved_);
-    tk::setDataPathRoot("");
-    std::filesystem::remove_all(folder);
-  }
-
-  // Fresh documents and cloud folders for one case, and setup's start values on the 1x phone.
-  void useFolders(const std::string& name, bool withContainer, bool cloudSupport) {
-    platform::Settings s = saved_;
-    s.headless = true;
-    s.documentsDir = folder + "/" + name + "/documents";
-    cloudDir = folder + "/" + name + "/cloud";
-    s.cloudDir = withContainer ? cloudDir : std::string();
-    s.cloudSupport = cloudSupport;
-    platform::setSettings(s);
-    app.goals.clear();
-    app.tones.clear();
-    app.sounds.clear();
-    app.deviceScale = 0;
-    app.isIpad = false;
-    app.isIpadRetina = false;
-    app.baseWidth = 480;
-    app.baseHeight = 320;
-    app.level = -1;
-    app.highestLevel = -1;
-    app.lastLevel = -1;
-    app.askToRate = true;
-    app.jumpToLevel = false;
-    app.firstRun = -7;
-    app.gameState = gameIntro;
-    app.dataReady = false;
-    log.clear();
-  }
-
-  void launch() {
-    preparePlayerFile();
-    loadPlayerData(app);
-  }
-
-  std::string localPath() { return tk::documentsDirectory() + "player.xml"; }
-  std::string cloudPath() { return cloudDir + "/playerdata.xml"; }
   std::string containerLine() {
-    return "iCloud access at " + platform::NSURL::fileURLWithPath(cloudDir, true).absoluteString();
+    return "iCloud access at " + platform::NSURL::fileURLWithPath(cloud, true).absoluteString();
   }
-
-  std::string folder;
-  std::string cloudDir;
-  std::vector<std::string> log;
-  halvoria app;
-
- private:
-  platform::Settings saved_;
 };
 
 const char* const opened = "Opened iCloud file";
@@ -188,10 +83,10 @@ TEST_F(CloudCopy, LaunchAppliesTheBetterCopyAndWritesItToTheOtherPlace) {
   for (const MergeRow& row : mergeRows) {
     SCOPED_TRACE(row.what);
     useFolders("merge-" + std::to_string(++run), row.container, row.cloudSupport);
-    if (row.local) writeFile(localPath(), row.local);
-    if (row.cloud) writeFile(cloudPath(), row.cloud);
+    if (row.local) writeBytes(localPath(), row.local);
+    if (row.cloud) writeBytes(cloudPath(), row.cloud);
 
-    launch();
+    startLaunch();
     EXPECT_EQ(app.dataReady, !row.container || !row.cloudSupport);  // with a container: not before the open
     settle();
 
@@ -200,8 +95,8 @@ TEST_F(CloudCopy, LaunchAppliesTheBetterCopyAndWritesItToTheOtherPlace) {
     EXPECT_EQ(app.highestLevel, row.highestLevel);
     ASSERT_EQ(app.goals.size(), 1u);
     EXPECT_EQ(app.goals[0].homePos.x, 480.0f * static_cast<float>(row.level));
-    EXPECT_EQ(readFile(localPath()), row.localAfter);
-    EXPECT_EQ(readFile(cloudPath()), row.cloudAfter);
+    EXPECT_EQ(fileBytes(localPath()), row.localAfter);
+    EXPECT_EQ(fileBytes(cloudPath()), row.cloudAfter);
 
     ASSERT_EQ(log.size(), row.log.size() + 1);
     EXPECT_EQ(log[0], "Loaded XML");
@@ -219,9 +114,9 @@ TEST_F(CloudCopy, LaunchAppliesTheBetterCopyAndWritesItToTheOtherPlace) {
 
 // The copy that wins comes as a whole: its level, askToRate and lastLevel with its highest level.
 TEST_F(CloudCopy, TheWinningCopyIsAppliedAsAWhole) {
-  writeFile(localPath(), progressText(7, 10, 1, 6));
-  writeFile(cloudPath(), "<level>-1</level><highestLevel>10</highestLevel><askToRate>0</askToRate>");
-  launch();
+  writeBytes(localPath(), progressText(7, 10, 1, 6));
+  writeBytes(cloudPath(), "<level>-1</level><highestLevel>10</highestLevel><askToRate>0</askToRate>");
+  startLaunch();
   settle();
   EXPECT_EQ(app.level, 0);  // the cloud copy holds no level: a first run
   EXPECT_EQ(app.firstRun, 1);
@@ -229,22 +124,22 @@ TEST_F(CloudCopy, TheWinningCopyIsAppliedAsAWhole) {
   EXPECT_TRUE(app.askToRate);
   EXPECT_EQ(app.lastLevel, -1);
   EXPECT_EQ(app.rateLevels, (std::vector<int>{30, 50, 70}));
-  EXPECT_EQ(readFile(localPath()), progressText(0, 10, 1, -1));
+  EXPECT_EQ(fileBytes(localPath()), progressText(0, 10, 1, -1));
 }
 
 // Leaving or ending the game while the cloud copy is still opening must not replace either stored
 // copy with the start values; once a copy is applied both saves write it.
 TEST_F(CloudCopy, FocusLossAndExitSaveBothCopiesOnlyOnceACopyIsApplied) {
   const std::string stored = progressText(20, 30, 0, 19);
-  writeFile(localPath(), stored);
-  writeFile(cloudPath(), stored);
-  launch();
+  writeBytes(localPath(), stored);
+  writeBytes(cloudPath(), stored);
+  startLaunch();
   ASSERT_FALSE(app.dataReady);
   app.lostFocus();
   app.exit();
   platform::waitForBackgroundWork();
-  EXPECT_EQ(readFile(localPath()), stored);
-  EXPECT_EQ(readFile(cloudPath()), stored);
+  EXPECT_EQ(fileBytes(localPath()), stored);
+  EXPECT_EQ(fileBytes(cloudPath()), stored);
 
   settle();
   ASSERT_TRUE(app.dataReady);
@@ -255,15 +150,15 @@ TEST_F(CloudCopy, FocusLossAndExitSaveBothCopiesOnlyOnceACopyIsApplied) {
   settle();
   const std::string after = progressText(31, 31, 0, 19);
   EXPECT_EQ(printed, "Saving XML: " + after + "\n");
-  EXPECT_EQ(readFile(localPath()), after);
-  EXPECT_EQ(readFile(cloudPath()), after);
+  EXPECT_EQ(fileBytes(localPath()), after);
+  EXPECT_EQ(fileBytes(cloudPath()), after);
   EXPECT_EQ(log.back(), "Created");
 
   app.level = 32;
   app.exit();
   settle();
-  EXPECT_EQ(readFile(localPath()), progressText(32, 32, 0, 19));
-  EXPECT_EQ(readFile(cloudPath()), progressText(32, 32, 0, 19));
+  EXPECT_EQ(fileBytes(localPath()), progressText(32, 32, 0, 19));
+  EXPECT_EQ(fileBytes(cloudPath()), progressText(32, 32, 0, 19));
 }
 
 TEST_F(CloudCopy, CloudSavesNeedAnAppliedCopyAndAContainer) {
@@ -289,7 +184,7 @@ TEST_F(CloudCopy, CloudSavesNeedAnAppliedCopyAndAContainer) {
     savePlayerDataToCloud(app);
     testing::internal::GetCapturedStdout();
     settle();
-    EXPECT_EQ(readFile(cloudPath()), row.written ? std::optional<std::string>(progressText(9, 9, 1, -1))
+    EXPECT_EQ(fileBytes(cloudPath()), row.written ? std::optional<std::string>(progressText(9, 9, 1, -1))
                                                  : std::nullopt);
     EXPECT_EQ(log, row.written ? std::vector<std::string>{"Created"} : std::vector<std::string>{});
   }

@@ -14,29 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string utf16WithByteOrderMark(const std::string& text) {
-  std::string out = "\xFF\xFE";
-  for (char c : text) out += std::string{c, '\0'};
-  return out;
-}
-
 // The text with extra bytes put right after the first digit that follows the tag.
 std::string insertedInValue(const std::string& text, const std::string& tag, const std::string& extra) {
   std::string out = text;
   out.insert(out.find("<" + tag + ">") + tag.size() + 3, extra);
   return out;
-}
-
-std::string deeplyNested(int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += "<a>";
-  return text;
-}
-
-std::string manyAttributes(int count) {
-  std::string text = "<x";
-  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"1\"";
-  return text + " />\n";
 }
 
 // Damage after which every value of the text can still be read.

@@ -9,17 +9,12 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "ProgressTexts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string levelsWithDots(int count) {
   std::string text;
@@ -54,9 +49,9 @@ TEST(DamagedLevelFile, ALevelThatCannotBeReadIsNotWonAndNothingNewIsStored) {
                                   "--data", bundle, "--documents", documents},
                                  scratch + "/err");
     EXPECT_EQ(waitForGame(game), 0);
-    const std::string err = readFile(scratch + "/err");
+    const std::string err = fileBytes(scratch + "/err").value_or("");
     EXPECT_NE(err.find("Level 12 could not be read from xml/levels.xml"), std::string::npos) << err;
-    EXPECT_EQ(readFile(documents + "/player.xml"), stored);
+    EXPECT_EQ(fileBytes(documents + "/player.xml"), stored);
     EXPECT_FALSE(fs::exists(documents + "/achievements.log"));
     fs::remove_all(scratch);
   }

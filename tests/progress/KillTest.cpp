@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "ProgressTexts.h"
 
 namespace {
 
@@ -28,21 +29,8 @@ constexpr int killsPerLane = 40;
 constexpr int startLevel = 10;
 constexpr int highestLevel = 100;  // above every level played: each save is a tie on highestLevel
 
-std::string progressText(int level, int highest, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highest) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The level a copy holds when it is exactly a text the game writes during this play, else none.
 // The level won last is the one before, or the level itself while it is being won.
@@ -73,7 +61,7 @@ std::string makeSelfPlayingBundle(const std::string& scratch) {
   for (int frame = 40; frame < 20000; frame += 97) {
     script += std::to_string(frame) + " lostfocus\n" + std::to_string(frame + 2) + " gotfocus\n";
   }
-  writeFile(scratch + "/focus.txt", script);
+  writeBytes(scratch + "/focus.txt", script);
   return bundle;
 }
 
@@ -85,8 +73,8 @@ struct Lane {
 
 void store(const Lane& lane, int level) {
   const std::string text = progressText(level, highestLevel, 0, level - 1);
-  writeFile(lane.documents + "/player.xml", text);
-  writeFile(lane.cloud + "/playerdata.xml", text);
+  writeBytes(lane.documents + "/player.xml", text);
+  writeBytes(lane.cloud + "/playerdata.xml", text);
   fs::remove(lane.documents + "/player.xml.unsynced");
 }
 
@@ -101,8 +89,8 @@ void killRepeatedly(const std::string& scratch, const std::string& bundle, Lane&
   std::uniform_int_distribution<int> lifetime(20, 300);  // milliseconds: from start-up to a few levels
   store(lane, startLevel);
   for (int round = 0; round < killsPerLane; ++round) {
-    const std::optional<int> localBefore = storedLevel(readFile(lane.documents + "/player.xml"));
-    const std::optional<int> cloudBefore = storedLevel(readFile(lane.cloud + "/playerdata.xml"));
+    const std::optional<int> localBefore = storedLevel(fileBytes(lane.documents + "/player.xml"));
+    const std::optional<int> cloudBefore = storedLevel(fileBytes(lane.cloud + "/playerdata.xml"));
     const pid_t game = startGame(gameOptions(scratch, bundle, lane, "1000000"), lane.documents + "/../err");
     if (game <= 0) {
       lane.failures.push_back("the game did not start");
@@ -112,8 +100,8 @@ void killRepeatedly(const std::string& scratch, const std::string& bundle, Lane&
     kill(game, SIGKILL);
     waitForGame(game);
 
-    const std::optional<int> local = storedLevel(readFile(lane.documents + "/player.xml"));
-    const std::optional<int> cloud = storedLevel(readFile(lane.cloud + "/playerdata.xml"));
+    const std::optional<int> local = storedLevel(fileBytes(lane.documents + "/player.xml"));
+    const std::optional<int> cloud = storedLevel(fileBytes(lane.cloud + "/playerdata.xml"));
     const std::string when = "kill " + std::to_string(round) + ": ";
     if (!local || !cloud) {
       lane.failures.push_back(when + "a copy is not the game's text");
@@ -147,13 +135,13 @@ TEST(KilledGame, NeverLosesOrTearsTheProgressAndLeavesNoLitter) {
     for (const std::string& failure : l.failures) ADD_FAILURE() << l.documents << ": " << failure;
     // One start after the kills, to its normal end: nothing but the two copies is left.
     const std::string errPath = l.documents + "/../err";
-    EXPECT_EQ(waitForGame(startGame(gameOptions(scratch, bundle, l, "30"), errPath)), 0) << *readFile(errPath);
+    EXPECT_EQ(waitForGame(startGame(gameOptions(scratch, bundle, l, "30"), errPath)), 0) << fileBytes(errPath).value_or("");
     for (const std::string& name : entries(l.documents)) {
       EXPECT_TRUE(name == "player.xml" || name == "achievements.log" || name == "analytics.log") << name;
     }
     EXPECT_EQ(entries(l.cloud), std::vector<std::string>{"playerdata.xml"});
-    EXPECT_TRUE(storedLevel(readFile(l.documents + "/player.xml")));
-    EXPECT_EQ(readFile(l.documents + "/player.xml"), readFile(l.cloud + "/playerdata.xml"));
+    EXPECT_TRUE(storedLevel(fileBytes(l.documents + "/player.xml")));
+    EXPECT_EQ(fileBytes(l.documents + "/player.xml"), fileBytes(l.cloud + "/playerdata.xml"));
   }
   fs::remove_all(scratch);
 }

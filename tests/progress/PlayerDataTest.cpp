@@ -3,18 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/halvoria.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "progress/PlayerData.h"
-#include "toolkit/DataPath.h"
+#include "ProgressFixture.h"
 
 namespace {
 
@@ -23,102 +15,18 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
-
 const std::string defaults = progressText(-1, -1, 1, -1);
 const char* const rangeLine = "Stored progress out of range";
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// A level file of every level number, each level one still dot at x = its number, so the dot of
-// the loaded level tells which level was loaded (x 1 is 480 pixels on the 1x phone).
-std::string numberedLevels() {
-  std::string text;
-  for (int n = 0; n < levelCount; ++n) {
-    text += "<level>\n    <button type=\"0\" x=\"" + std::to_string(n) + "\" y=\"0.5\" />\n</level>\n";
-  }
-  return text;
-}
-
-class PlayerFile : public ::testing::Test {
+class PlayerFile : public ProgressLaunch {
  protected:
   void SetUp() override {
-    saved_ = platform::settings();
-    std::string pattern = (std::filesystem::temp_directory_path() / "progress-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-    folder = pattern;
-    useDocuments(folder + "/documents");
-    platform::setLogSink([this](const std::string& message) { log.push_back(message); });
-    writeFile(folder + "/data/xml/levels.xml", numberedLevels());
-    tk::setDataPathRoot(folder + "/data");
-    startValues();
+    ProgressLaunch::SetUp();
+    useFolders("run", false);  // no cloud container: the local copy is applied at once
   }
 
-  // The values setup gives the members before the progress is loaded, on the 1x phone.
-  void startValues() {
-    app.goals.clear();
-    app.tones.clear();
-    app.deviceScale = 0;
-    app.isIpad = false;
-    app.isIpadRetina = false;
-    app.baseWidth = 480;
-    app.baseHeight = 320;
-    app.level = -1;
-    app.highestLevel = -1;
-    app.lastLevel = -1;
-    app.askToRate = true;
-    app.jumpToLevel = false;
-    app.selectedLevel = -7;
-    app.firstRun = -7;
-    app.gameState = gameIntro;
-    app.dataReady = false;
-    log.clear();
-  }
-
-  void TearDown() override {
-    platform::setLogSink(nullptr);
-    platform::setSettings(saved_);
-    tk::setDataPathRoot("");
-    std::filesystem::remove_all(folder);
-  }
-
-  void useDocuments(const std::string& dir) {
-    platform::Settings s = saved_;
-    s.documentsDir = dir;
-    s.cloudDir.clear();  // no cloud container: the local copy is applied at once
-    s.headless = true;
-    platform::setSettings(s);
-  }
-
-  // The progress steps of a launch.
-  void launch() {
-    preparePlayerFile();
-    loadPlayerData(app);
-  }
-
-  std::string playerFile() { return readFile(tk::documentsDirectory() + "player.xml"); }
-  void storePlayerFile(const std::string& text) { writeFile(tk::documentsDirectory() + "player.xml", text); }
-
-  std::string folder;
-  std::vector<std::string> log;
-  halvoria app;
-
- private:
-  platform::Settings saved_;
+  std::string playerFile() { return fileBytes(localPath()).value_or(""); }
+  void storePlayerFile(const std::string& text) { writeBytes(localPath(), text); }
 };
 
 struct LaunchRow {
@@ -191,8 +99,7 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
   int run = 0;
   for (const LaunchRow& row : launchRows) {
     SCOPED_TRACE(row.what);
-    useDocuments(folder + "/documents-" + std::to_string(++run));
-    startValues();
+    useFolders("launch-" + std::to_string(++run), false);
     if (row.stored) storePlayerFile(row.stored);
 
     launch();
@@ -216,7 +123,7 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
     if (row.logged == damagedRange) lines.push_back("Kept the damaged player.xml as player.xml.damaged");
     EXPECT_THAT(log, ElementsAreArray(lines));
     if (row.logged == damagedRange) {
-      EXPECT_EQ(readFile(tk::documentsDirectory() + "player.xml.damaged"), row.stored);
+      EXPECT_EQ(fileBytes(localPath() + ".damaged"), row.stored);
     }
 
     savePlayerData(app);
@@ -269,7 +176,7 @@ TEST_F(PlayerFile, ASaveOnTheWayToTheTitleStoresTheTitle) {
 }
 
 TEST_F(PlayerFile, ADocumentsFolderThatCannotBeWrittenGivesAFirstRun) {
-  writeFile(folder + "/blocker", "a file where the folder should be");
+  writeBytes(folder + "/blocker", "a file where the folder should be");
   useDocuments(folder + "/blocker/documents");
   app.level = 7;  // written by the fallback save, which cannot land either
   launch();

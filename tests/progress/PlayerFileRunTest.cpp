@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "ProgressTexts.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string makeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "progress-run-XXXXXX").string();
@@ -45,15 +40,10 @@ GameRun runGame(const std::string& width, const std::string& documents, const st
   const std::string errPath = scratch + "/err";
   GameRun run;
   run.exitStatus = waitForGame(startGame(args, errPath));
-  run.err = readFile(errPath);
+  run.err = fileBytes(errPath).value_or("");
   return run;
 }
 
-std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
 
 // Launches the game with that stored file (nullptr: none) and checks the file it leaves behind.
 void checkRun(const std::string& width, const char* stored, const std::string& after, bool relaunch,
@@ -68,12 +58,12 @@ void checkRun(const std::string& width, const char* stored, const std::string& a
   const GameRun run = runGame(width, documents, scratch);
   EXPECT_EQ(run.exitStatus, 0) << run.err;
   EXPECT_NE(run.err.find(logged), std::string::npos) << run.err;
-  EXPECT_EQ(readFile(documents + "/player.xml"), after);
+  EXPECT_EQ(fileBytes(documents + "/player.xml"), after);
   if (relaunch) {
     // The next launch reads what this one left and leaves it as it was.
     const GameRun again = runGame(width, documents, scratch);
     EXPECT_EQ(again.exitStatus, 0) << again.err;
-    EXPECT_EQ(readFile(documents + "/player.xml"), after);
+    EXPECT_EQ(fileBytes(documents + "/player.xml"), after);
   }
   std::filesystem::remove_all(scratch);
 }
@@ -146,8 +136,8 @@ TEST(PlayerFileRun, WithACloudFolderBothCopiesEndAlike) {
     EXPECT_TRUE(run.err.size() > created.size() && run.err.compare(run.err.size() - created.size(), created.size(),
                                                                    created) == 0)
         << run.err;
-    EXPECT_EQ(readFile(documents + "/player.xml"), row.after);
-    EXPECT_EQ(readFile(cloud + "/playerdata.xml"), row.after);
+    EXPECT_EQ(fileBytes(documents + "/player.xml"), row.after);
+    EXPECT_EQ(fileBytes(cloud + "/playerdata.xml"), row.after);
     std::filesystem::remove_all(scratch);
   }
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "ProgressTexts.h"
 #include "progress/ProgressCopy.h"
 
 namespace {
@@ -19,35 +20,7 @@ ProgressValues values(std::optional<int> level, std::optional<int> highestLevel,
 
 std::string show(const std::optional<int>& value) { return value ? std::to_string(*value) : "-"; }
 
-std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
-
 const std::string stored = progressText(37, 40, 0, 36);
-
-std::string utf16(const std::string& ascii, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char c : ascii) {
-    if (bigEndian) out += '\0';
-    out += c;
-    if (!bigEndian) out += '\0';
-  }
-  return out;
-}
-
-std::string nested(int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += "<a>";
-  return text;
-}
-
-std::string manyAttributes(int count) {
-  std::string text = "<x";
-  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"1\"";
-  return text + " />\n";
-}
 
 }  // namespace
 
@@ -89,15 +62,15 @@ const TextRow textRows[] = {
     {"OutOfRangeLevelWonLastIsMendedLater", progressText(20, 30, 1, 104), CopyState::whole, values(20, 30, 1, 104)},
     // Damage that the lenient pass reads through.
     {"Utf8ByteOrderMark", "\xEF\xBB\xBF" + stored, CopyState::whole, values(37, 40, 0, 36)},
-    {"Utf16LittleEndian", utf16(stored, false), CopyState::salvaged, values(37, 40, 0, 36)},
-    {"Utf16BigEndian", utf16(stored, true), CopyState::salvaged, values(37, 40, 0, 36)},
+    {"Utf16LittleEndian", utf16WithByteOrderMark(stored), CopyState::salvaged, values(37, 40, 0, 36)},
+    {"Utf16BigEndian", utf16WithByteOrderMark(stored, true), CopyState::salvaged, values(37, 40, 0, 36)},
     {"ANulAtTheStart", std::string(1, '\0') + stored, CopyState::salvaged, values(37, 40, 0, 36)},
     {"ANulInsideAValue", "<level>3" + std::string(1, '\0') + "7</level><highestLevel>40</highestLevel>",
      CopyState::salvaged, values(37, 40, none, none)},
     {"AByteThatIsNotUtf8InAValue", "<level>37</level><lastLevel>3\xFF" "6</lastLevel>", CopyState::salvaged,
      values(37, none, none, 36)},
     {"GarbageAfterTheValues", stored + "<garbage at=\"", CopyState::salvaged, values(37, 40, 0, 36)},
-    {"DeepNestingAfterTheValues", stored + nested(100000), CopyState::salvaged, values(37, 40, 0, 36)},
+    {"DeepNestingAfterTheValues", stored + deeplyNested(100000), CopyState::salvaged, values(37, 40, 0, 36)},
     {"PaddingPastTheParsedLength", stored + std::string(kMaxParsedProgressText, ' '), CopyState::salvaged,
      values(37, 40, 0, 36)},
     {"AHugeCommentFirst", "<!--" + std::string(2 * 1024 * 1024, '-') + "-->" + stored, CopyState::salvaged,

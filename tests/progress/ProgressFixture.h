@@ -19,27 +19,7 @@
 #include "progress/CloudPlayerData.h"
 #include "progress/PlayerData.h"
 #include "toolkit/DataPath.h"
-
-inline std::string progressText(int level, int highestLevel, int askToRate, int lastLevel) {
-  return "<level>" + std::to_string(level) + "</level>\n<highestLevel>" + std::to_string(highestLevel) +
-         "</highestLevel>\n<askToRate>" + std::to_string(askToRate) + "</askToRate>\n<lastLevel>" +
-         std::to_string(lastLevel) + "</lastLevel>\n";
-}
-
-// The file's bytes; none when it cannot be read.
-inline std::optional<std::string> fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+#include "ProgressTexts.h"
 
 class ProgressLaunch : public ::testing::Test {
  protected:
@@ -64,7 +44,7 @@ class ProgressLaunch : public ::testing::Test {
   }
 
   // Fresh documents and cloud folders named after one case, and setup's start values.
-  void useFolders(const std::string& name, bool withContainer) {
+  void useFolders(const std::string& name, bool withContainer, bool cloudSupport = true) {
     platform::Settings s = saved_;
     s.headless = true;
     documents = folder + "/" + name + "/documents";
@@ -73,7 +53,7 @@ class ProgressLaunch : public ::testing::Test {
     std::filesystem::create_directories(cloud);
     s.documentsDir = documents;
     s.cloudDir = withContainer ? cloud : std::string();
-    s.cloudSupport = true;
+    s.cloudSupport = cloudSupport;
     platform::setSettings(s);
     app.goals.clear();
     app.tones.clear();
@@ -88,17 +68,30 @@ class ProgressLaunch : public ::testing::Test {
     app.lastLevel = -1;
     app.askToRate = true;
     app.jumpToLevel = false;
+    app.selectedLevel = -7;
     app.firstRun = -7;
     app.gameState = gameIntro;
     app.dataReady = false;
     log.clear();
   }
 
+  // A documents folder somewhere else.
+  void useDocuments(const std::string& dir) {
+    platform::Settings s = platform::settings();
+    s.documentsDir = documents = dir;
+    platform::setSettings(s);
+  }
+
+  // The progress steps of setup; with a container the copy is applied later.
+  void startLaunch() {
+    preparePlayerFile();
+    loadPlayerData(app);
+  }
+
   // The progress steps of a launch, up to the applied copy and the writes the merge made.
   void launch() {
     testing::internal::CaptureStdout();
-    preparePlayerFile();
-    loadPlayerData(app);
+    startLaunch();
     platform::settleBackgroundWork();
     testing::internal::GetCapturedStdout();
   }
