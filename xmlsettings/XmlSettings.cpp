@@ -1,5 +1,9 @@
 #include "xmlsettings/XmlSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +44,23 @@ int toInt(const char* text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+// Documents larger than this are not read: far beyond any file of the game, short of what would
+// exhaust memory.
+constexpr off_t kMaxFileLength = 64 * 1024 * 1024;
+
+// The file opened for reading ("rb"); none when it cannot be opened. readable tells whether it is a
+// regular file of a sane length: a pipe, a device or a link to one must never block the game or be
+// read without end, so such a file is opened but not read.
+std::FILE* openFile(const std::string& path, bool& readable) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  readable = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxFileLength;
+  std::FILE* file = fdopen(fd, "rb");
+  if (!file) close(fd);
+  return file;
 }
 
 std::string resolvedPath(const std::string& path, bool absolute) {
@@ -83,7 +104,8 @@ void XmlSettings::mapCursorFrom(const XmlSettings& other) {
 }
 
 bool XmlSettings::loadFile(const std::string& path, bool absolute) {
-  std::FILE* file = std::fopen(resolvedPath(path, absolute).c_str(), "rb");
+  bool readable = false;
+  std::FILE* file = openFile(resolvedPath(path, absolute), readable);
   if (!file) {
     resetCursor();
     return false;
@@ -91,8 +113,8 @@ bool XmlSettings::loadFile(const std::string& path, bool absolute) {
   std::string raw;
   char chunk[4096];
   std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) raw.append(chunk, got);
-  const bool readFailed = std::ferror(file) != 0;
+  while (readable && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) raw.append(chunk, got);
+  const bool readFailed = !readable || std::ferror(file) != 0;
   std::fclose(file);
   if (readFailed) raw.clear();
   return parseText(raw);

@@ -14,7 +14,9 @@ class XmlSettings {
   ~XmlSettings() = default;
 
   // Loads a file (a relative path is taken from the data folder unless absolute is set). True when the
-  // file was opened and parsed without error. The cursor goes back to the document either way.
+  // file was opened and parsed without error. Only a regular file of at most 64 MiB is read; any
+  // other (a folder, a pipe, a device) counts as a file that cannot be read. The cursor goes back to
+  // the document either way.
   bool loadFile(const std::string& path, bool absolute);
   // Writes the document to a file (path rule as for loadFile). The outcome is not reported; a save
   // that fails leaves the file that was there before untouched.

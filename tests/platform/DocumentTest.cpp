@@ -101,8 +101,17 @@ TEST_F(Documents, OpenFails) {
   writeFile(folder + "/big.xml", std::string(platform::UIDocument::maximumContentsLength + 1, 'x'));
   writeFile(folder + "/refused.xml", "x");
   ASSERT_EQ(mkfifo((folder + "/pipe.xml").c_str(), 0600), 0);
-  const char* names[] = {"missing.xml", "big.xml", "refused.xml", "pipe.xml", "missing/x.xml"};
-  for (const char* name : names) {
+  // Why each open failed: no file, a file too large, contents refused (no error), not a file.
+  const struct {
+    const char* name;
+    std::optional<int> error;
+  } cases[] = {{"missing.xml", platform::NSFileReadNoSuchFileError},
+               {"big.xml", platform::NSFileReadTooLargeError},
+               {"refused.xml", std::nullopt},
+               {"pipe.xml", platform::NSFileReadUnknownError},
+               {"missing/x.xml", platform::NSFileReadNoSuchFileError}};
+  for (const auto& c : cases) {
+    const char* name = c.name;
     auto doc = document(name);
     doc->acceptContents = false;
     if (std::string(name) == "big.xml") doc->acceptContents = true;
@@ -115,6 +124,7 @@ TEST_F(Documents, OpenFails) {
     settle();
     EXPECT_EQ(calls, 1) << name;
     EXPECT_FALSE(success) << name;
+    EXPECT_EQ(doc->openError() ? std::optional<int>(doc->openError()->code) : std::nullopt, c.error) << name;
     if (std::string(name) != "refused.xml") {
       EXPECT_TRUE(doc->loadedText.empty()) << name;
     }

@@ -1,6 +1,8 @@
 // Whole documents: printing, loading from texts and files, the byte-order mark, copies.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "XmlFixtures.h"
@@ -99,11 +101,14 @@ TEST_F(FileLoads, FilesThatDoNotLoadEmptyTheDocument) {
   writeFile(path("empty.xml"), "");
   writeFile(path("bad.xml"), "<a>1</a><b>");
   std::filesystem::create_directories(path("folder.xml"));
+  ASSERT_EQ(mkfifo(path("pipe.xml").c_str(), 0600), 0);  // no writer: reading it would wait forever
+  std::filesystem::create_symlink("/dev/zero", path("endless.xml"));
   struct Case {
     const char* name;
     const char* printedAfter;
   };
-  for (const Case& c : {Case{"empty.xml", ""}, Case{"bad.xml", "<a>1</a>\n<b />\n"}, Case{"folder.xml", ""}}) {
+  for (const Case& c : {Case{"empty.xml", ""}, Case{"bad.xml", "<a>1</a>\n<b />\n"}, Case{"folder.xml", ""},
+                        Case{"pipe.xml", ""}, Case{"endless.xml", ""}}) {
     XmlSettings store = storeFrom("<old>1</old>");
     EXPECT_FALSE(store.loadFile(path(c.name), true)) << c.name;
     EXPECT_EQ(printed(store), c.printedAfter) << c.name;
