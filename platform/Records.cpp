@@ -48,6 +48,10 @@ void syncFolder(const std::string& folder) {
 // left behind can be told from those of a write still running.
 std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp-" + std::to_string(::getpid()) + "-"; }
 
+std::string nameOf(const std::string& path) {
+  return path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+}
+
 bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 
 }  // namespace
@@ -176,7 +180,8 @@ bool keepDamagedCopy(const std::string& path) {
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
     // A second name for the file's bytes: nothing is read, so an unreadable file is kept too.
-    const std::string temporary = kept + ".tmp-" + std::to_string(::getpid());
+    // Named like a save's temporary file, so that one a kill leaves behind goes at the next start.
+    const std::string temporary = folderOf(path) + "/" + temporaryPrefix(nameOf(path)) + "damaged";
     ::unlink(temporary.c_str());
     if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       const bool renamed = ::rename(temporary.c_str(), kept.c_str()) == 0;
