@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the XML store: parse it, walk every element through the cursor, read
-// values and attributes, copy, write and print. Any crash, sanitizer report or broken check is a find.
+// values and attributes, copy, write and print; and reads it as a stored progress copy and merges it.
+// Any crash, sanitizer report or broken check is a find.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/ProgressCopy.h"
 #include "xmlsettings/XmlSettings.h"
 #include "xmlsettings/XmlText.h"
 
@@ -84,6 +86,38 @@ void walk(XmlSettings& store, const TiXmlNode& parent, int depth) {
   }
 }
 
+int valueCount(const ProgressValues& v) {
+  return (v.level ? 1 : 0) + (v.highestLevel ? 1 : 0) + (v.askToRate ? 1 : 0) + (v.lastLevel ? 1 : 0);
+}
+
+std::string progressText(const ProgressValues& v) {
+  return "<level>" + std::to_string(*v.level) + "</level>\n<highestLevel>" + std::to_string(*v.highestLevel) +
+         "</highestLevel>\n<askToRate>" + std::to_string(*v.askToRate) + "</askToRate>\n<lastLevel>" +
+         std::to_string(*v.lastLevel) + "</lastLevel>\n";
+}
+
+// A stored copy says what it holds by how it was read, and the merge always has four values to apply;
+// the text the game writes for a copy's values reads back as those values.
+void checkProgressCopy(const std::string& input) {
+  const ProgressCopy copy = readProgressText(input);
+  const int count = valueCount(copy.values);
+  FUZZ_CHECK(copy.state != CopyState::missing);
+  FUZZ_CHECK(copy.state != CopyState::whole || count == 4);
+  FUZZ_CHECK(copy.state != CopyState::salvaged || count > 0);
+  FUZZ_CHECK(copy.state != CopyState::damaged || count == 0);
+
+  const ProgressCopy other = readProgressText(input.substr(input.size() / 2));
+  const MergeDecision decision = mergeProgressCopies(copy, other, input.size() % 2 == 1);
+  FUZZ_CHECK(valueCount(decision.apply) == 4);
+  FUZZ_CHECK(decision.writeLocal || decision.writeCloud);
+  if (copy.state == CopyState::damaged) FUZZ_CHECK(other.state == CopyState::damaged || decision.cloudWins);
+
+  const ProgressValues written = withDefaults(copy.values);
+  const ProgressCopy reread = readProgressText(progressText(written));
+  FUZZ_CHECK(reread.values == written);
+  FUZZ_CHECK(reread.state == (levelsInRange(written) ? CopyState::whole : CopyState::salvaged));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,5 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   assigned.copyXmlToString(printedCopy);
   XmlSettings reread;
   reread.loadFromBuffer(printedCopy);
+
+  checkProgressCopy(input);
   return 0;
 }
