@@ -201,8 +201,14 @@ bool keepDamagedCopy(const std::string& path) {
 }
 
 bool appendLine(const std::string& path, const std::string& line) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // Without O_NONBLOCK a pipe put in the log's place would hold the background queue for good.
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   std::string text = line + "\n";
   bool ok = writeAll(fd, text.data(), text.size());
   return (::close(fd) == 0) && ok;

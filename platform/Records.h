@@ -38,7 +38,8 @@ constexpr std::size_t maxKeptLength = 16 * 1024 * 1024;
 // aside when it is not a regular file. True when it is kept or nothing is there.
 bool keepDamagedCopy(const std::string& path);
 
-// Appends the text plus a line feed to the file (made with mode 0600) in one write.
+// Appends the text plus a line feed to the file (made with mode 0600) in one write. Only a regular
+// file is written: false for a pipe, a device or a folder in its place.
 bool appendLine(const std::string& path, const std::string& line);
 
 }  // namespace platform

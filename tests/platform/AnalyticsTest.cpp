@@ -1,5 +1,7 @@
 #include "platform/Analytics.h"
 
+#include <sys/stat.h>
+
 #include "ServiceFixture.h"
 #include "platform/Folders.h"
 
@@ -37,6 +39,15 @@ TEST_F(AnalyticsLog, SessionAndEventsAreOneLineEach) {
   EXPECT_THAT(got[1], testing::EndsWith(",\"event\":\"BeatLevel\",\"parameters\":{\"Level\":\"5\"}}"));
   EXPECT_THAT(got[2], testing::EndsWith(",\"event\":\"Odd \\\"name\\\"\",\"parameters\":{\"a\":\"1\",\"b\":\"line\\u000abreak\"}}"));
   EXPECT_EQ(got[0].substr(got[0].find("\"session\""), 29), got[1].substr(got[1].find("\"session\""), 29));
+}
+
+// A pipe in the log's place (nothing reads it) must not hold up the saves behind the event.
+TEST_F(AnalyticsLog, APipeInTheLogsPlaceIsNotWrittenAndBlocksNothing) {
+  ASSERT_EQ(mkfifo((platform::documentsDirectory() + "analytics.log").c_str(), 0600), 0);
+  platform::Analytics::startSession(kKey);
+  platform::Analytics::logEvent("BeatLevel", {{"Level", "5"}});
+  settle();
+  EXPECT_EQ(log.back(), "Analytics: could not write " + platform::documentsDirectory() + "analytics.log");
 }
 
 TEST_F(AnalyticsLog, NoSessionWithoutAWellFormedKey) {
