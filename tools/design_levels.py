@@ -238,6 +238,8 @@ def target(level):
     w = 30.0 - 22.0 * (level - 6) / 94.0
     if level % 10 == 4:
         return (1.5 * w, 200)
+    if level > 60:  # the last third holds the player to the curve more closely
+        return (max(6.0, 0.78 * w - 1), 1.12 * w + 1)
     return (max(6.0, 0.78 * w - 1), 1.3 * w + 2)
 
 
