@@ -170,4 +170,46 @@ TEST(Lifecycle, FocusReleasesAndReloadsTheSoundsAndSavesOnlyAppliedProgress) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "MAMORIES\n");
 }
 
+// Every focus return leaves the thirteen tone sounds at their volume, each able to overlap itself.
+TEST(Lifecycle, SoundsComeBackAtTheirVolumeAndOverlapping) {
+  Launch launch(640, "en");
+  halvoria& app = launch.app;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(app.sounds.size(), 13u);
+    for (size_t i = 0; i < app.sounds.size(); ++i) {
+      EXPECT_EQ(app.sounds[i].getVolume(), 0.35f) << i;
+      EXPECT_TRUE(app.sounds[i].getMultiPlay()) << i;
+      EXPECT_TRUE(app.sounds[i].isLoaded()) << i;
+    }
+    app.lostFocus();
+    app.gotFocus();
+  }
+}
+
+// Back in focus on the credits screen the credits font is loaded again at the class's size; on any
+// other screen it is left as it is.
+TEST(Lifecycle, CreditsFontIsLoadedAgainOnTheCreditsScreen) {
+  const struct {
+    int width;
+    int size;
+  } rows[] = {{320, 16}, {640, 32}, {1536, 60}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.width);
+    Launch launch(row.width, "en");
+    halvoria& app = launch.app;
+    tk::TrueTypeFont classSize;
+    ASSERT_TRUE(classSize.loadFont("CnL-Bold.ttf", row.size, true, true, false, 0.3f, 0));
+    for (int level : {levelSelectLevel, creditsLevel}) {
+      SCOPED_TRACE(level);
+      ASSERT_TRUE(app.creditsFont.loadFont("CnL-Bold.ttf", 8, true, true, false, 0.3f, 0));
+      const float small = app.creditsFont.getLineHeight();
+      app.level = level;
+      app.lostFocus();
+      app.gotFocus();
+      EXPECT_EQ(app.creditsFont.getLineHeight(), level == creditsLevel ? classSize.getLineHeight() : small);
+    }
+  }
+}
+
 }  // namespace
