@@ -53,7 +53,7 @@ const Device* deviceNamed(const std::string& name) {
 }
 
 Session::Session(const Device& device, const std::string& dataDir, const std::string& language)
-    : device_(device), documents_(freshFolder()) {
+    : device_(device), previousSettings_(platform::settings()), documents_(freshFolder()) {
   if (documents_.empty()) return;
   platform::Settings s;
   s.screenWidth = device.portraitWidth;
@@ -87,6 +87,7 @@ Session::~Session() {
   tk::unregisterTouchEvents(&app_);
   platform::setLogSink(nullptr);
   platform::Analytics::endSession();
+  platform::setSettings(previousSettings_);
   if (!documents_.empty()) std::filesystem::remove_all(documents_);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "platform/Settings.h"
 #include "toolkit/HeadlessContext.h"
 
 struct Device {
@@ -46,6 +47,9 @@ class Session {
 
  private:
   Device device_;
+  // The settings before this session: a session made while another lives gives them back when it
+  // goes, so the other one's saves keep to its own folder, not to this one's removed folder.
+  platform::Settings previousSettings_;
   std::string documents_;
   tk::HeadlessContext context_;
   halvoria app_;
