@@ -4,7 +4,6 @@
 // level checker's winning schedules, written as a script for the binary.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,18 +15,21 @@ namespace {
 // The analytics stand-in logs only with a well-formed application key.
 const char* const analyticsKey = "HALVORIA_ANALYTICS_KEY=E2EWHOLEGAME00000000";
 
-// Every match of the pattern's first group in the text, in order.
-std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
+// What follows each occurrence of `before` up to the next `until`, in order.
+std::vector<std::string> allAfter(const std::string& text, const std::string& before, const std::string& until) {
   std::vector<std::string> found;
-  const std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    found.push_back((*it)[1].str());
+  for (auto at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+    const auto start = at + before.size();
+    const auto end = text.find(until, start);
+    if (end == std::string::npos) break;
+    found.push_back(text.substr(start, end - start));
+  }
   return found;
 }
 
-// The value of a top-level element of the progress file, or "" when there is none.
+// The value of a top-level element of the progress file, or "" when there is not exactly one.
 std::string stored(const std::string& playerXml, const std::string& tag) {
-  const std::vector<std::string> v = allMatches(playerXml, "<" + tag + ">(-?[0-9]+)</" + tag + ">");
+  const std::vector<std::string> v = allAfter(playerXml, "<" + tag + ">", "</" + tag + ">");
   return v.size() == 1 ? v[0] : "";
 }
 
@@ -48,7 +50,7 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
   // The level checker plays every level through the game's rules and writes the taps that win it.
   const GameRun check = runProgram(HALVORIA_LEVELCHECK, {"--device", device, "--out", checked});
   const std::string script = readFile(checked + "/playthrough-" + device + ".script");
-  const std::vector<std::string> frames = allMatches(script, "\n# frames ([0-9]+)\n");
+  const std::vector<std::string> frames = allAfter(script, "\n# frames ", "\n");
   ASSERT_EQ(frames.size(), 1u) << "the checker wrote no whole game:\n" << check.err;
   ASSERT_NE(frames[0], "0") << "the checker found no way through the game:\n" << check.err;
 
@@ -70,11 +72,11 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
   // answered, not won.
   std::vector<std::string> expectedWins;
   for (int level = 0; level <= 103; ++level) expectedWins.push_back(std::to_string(level));
-  EXPECT_EQ(allMatches(readFile(documents + "/analytics.log"), "\"BeatLevel\",\"parameters\":\\{\"Level\":\"([0-9]+)\""),
+  EXPECT_EQ(allAfter(readFile(documents + "/analytics.log"), "\"BeatLevel\",\"parameters\":{\"Level\":\"", "\""),
             expectedWins);
   const std::vector<std::string> achievements = {"win5",  "win10", "win20", "win30",  "win45",  "win55",
                                                  "win65", "win75", "win85", "win90", "win100", "win103"};
-  EXPECT_EQ(allMatches(readFile(documents + "/achievements.log"), "\"identifier\":\"([a-z0-9]+)\""), achievements);
+  EXPECT_EQ(allAfter(readFile(documents + "/achievements.log"), "\"identifier\":\"", "\""), achievements);
   // "yes" opens the review page once; "no" opens nothing.
   EXPECT_EQ(count(game.err, "would open"), 1) << game.err;
 }
