@@ -8,7 +8,8 @@ seed, and kept only when the level checker (tools/levelcheck) finds no fault and
 window lies on the curve: about 30 frames in the first play levels falling to about 8 in the last,
 with a breather at every level ending in 4. The special screens 101 to 105 are kept as they stand.
 
-Usage: design_levels.py CHECKER DATA_DIR   (writes DATA_DIR/xml/levels.xml)
+Usage: design_levels.py CHECKER DATA_DIR [FIRST]   (writes DATA_DIR/xml/levels.xml)
+FIRST: keep the play levels before it as they stand and design the rest.
 """
 import math
 import os
@@ -225,10 +226,12 @@ def families(level, rnd):
 
 
 def design(level, attempt):
-    """The attempt-th design of a level: each family of its range in turn, a dozen tries each."""
+    """The attempt-th design of a level: each family of its range in turn, a dozen tries each (the
+    last twenty-five levels three dozen, so that their families take turns)."""
     rnd = random.Random(level * 1000 + attempt)
     choices = families(level, rnd)
-    return choices[(level + attempt // 12) % len(choices)]()
+    tries = 36 if level > 75 else 12
+    return choices[(level + attempt // tries) % len(choices)]()
 
 
 def target(level):
@@ -271,15 +274,13 @@ def level_xml(n, comment, dots, tones):
 
 
 def write_file(path, levels, keep):
-    blocks = [level_xml(n, *levels[n]) for n in range(0, 101)] + keep
+    blocks = [levels[n] if isinstance(levels[n], str) else level_xml(n, *levels[n]) for n in range(0, 101)] + keep
     with open(path, "w") as f:
         f.write("\n".join(blocks) + "\n")
 
 
-def special_screens(path):
-    text = open(path).read()
-    blocks = re.findall(r"<level>.*?</level>", text, re.S)
-    return blocks[101:106]
+def level_blocks(path):
+    return re.findall(r"<level>.*?</level>", open(path).read(), re.S)
 
 
 def check(checker, data, devices):
@@ -317,7 +318,9 @@ def fits(level, window, wait, faults):
 def main():
     checker, data = sys.argv[1], sys.argv[2]
     path = os.path.join(data, "xml", "levels.xml")
-    keep = special_screens(path)
+    blocks = level_blocks(path)
+    keep = blocks[101:106]
+    first = int(sys.argv[3]) if len(sys.argv) > 3 else 6
     work = tempfile.mkdtemp(prefix="halvoria-levels-", dir=os.environ.get("TMPDIR"))
     try:
         for entry in os.listdir(data):
@@ -328,8 +331,10 @@ def main():
         trial = os.path.join(work, "xml", "levels.xml")
 
         levels = dict(hand_levels())
+        for n in range(6, first):
+            levels[n] = blocks[n]
         attempt = {n: 0 for n in range(6, 101)}
-        done = set()
+        done = set(range(6, first))
 
         def propose(n):
             while True:
@@ -339,24 +344,27 @@ def main():
                     levels[n] = (comment, dots, tones)
                     return
 
-        for n in range(6, 101):
+        for n in range(first, 101):
             propose(n)
         for round_ in range(60):
             devices = DEVICES[:1] if len(done) < 95 and round_ < 40 else DEVICES
             write_file(trial, levels, keep)
             rows = check(checker, work, devices)
-            done = {n for n in range(6, 101) if all(fits(n, *rows[d][n]) for d in devices)
-                    and all(rows[d][n][0] != "-" for d in devices)}
+            done = set(range(6, first)) | {n for n in range(first, 101) if all(fits(n, *rows[d][n]) for d in devices)
+                                           and all(rows[d][n][0] != "-" for d in devices)}
             if len(devices) == len(DEVICES):
                 # every class must prove the level; the curve is read on the 2x phone
-                done = {n for n in range(6, 101)
-                        if fits(n, *rows[DEVICES[0]][n]) and all(not rows[d][n][2] for d in DEVICES)}
+                done = set(range(6, first)) | {n for n in range(first, 101) if fits(n, *rows[DEVICES[0]][n])
+                                               and all(not rows[d][n][2] for d in DEVICES)}
             print(f"round {round_}: {len(done)} of 95 play levels fit on {len(devices)} class(es)", flush=True)
             if len(done) == 95 and len(devices) == len(DEVICES):
                 break
-            for n in range(6, 101):
+            for n in range(first, 101):
                 if n not in done:
                     propose(n)
+        # A level still off the curve keeps the design it had.
+        for n in set(range(first, 101)) - done:
+            levels[n] = blocks[n]
         write_file(path, levels, keep)
         missing = sorted(set(range(6, 101)) - done)
         if missing:
