@@ -70,8 +70,10 @@ bool writeFileAtomically(const std::string& path, const std::function<bool(std::
   const int fd = createTemporary(target, temporary);
   if (fd < 0) return false;
 
+  // The new file keeps the old one's permissions, but its owner can always read and write it: a
+  // progress file saved unreadable would be lost at every launch.
   struct stat old;
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
 
   if (!writeAndClose(fd, write) || std::rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
