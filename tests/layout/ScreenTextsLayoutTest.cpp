@@ -1,4 +1,4 @@
-// The special screens (completion, credits, thank-you, rating prompt, level select) read cleanly on
+// The screens after the play levels (completion, credits, thank-you, rating prompt, level select) read cleanly on
 // every device class and in every language, proven on screenshots of the real game.
 //
 // Each screen is shot twice from the same stored progress: once with the game's data, and once
