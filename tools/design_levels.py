@@ -3,10 +3,13 @@
 
 Each play level is drawn from a family of designs (still dots, moving dots on circles, ellipses,
 lines and figure-eights, mirrored pairs of dots with the tones on their mirror line, two dots
-turning about a tone, rings of dots about a tone) with its numbers picked at random from a fixed
-seed, and kept only when the level checker (tools/levelcheck) finds no fault and its narrowest tap
-window lies on the curve: about 30 frames in the first play levels falling to about 8 in the last,
-with a breather at every level ending in 4. The special screens 101 to 105 are kept as they stand.
+turning about a tone, a still dot and a moving one passing its mirror image, rings of dots about a
+tone) with its numbers picked at random from a fixed seed, and kept only when the level checker
+(tools/levelcheck) finds no fault and its narrowest tap window lies on the curve: about 30 frames in
+the first play levels falling to about 8 in the last, with a breather at every level ending in 4.
+From level 61 on the families take turns by plan (late_plan), no one of them more than about a
+third of the levels or three in a row. Each level's comment names its family. The special screens
+101 to 105 are kept as they stand.
 
 Usage: design_levels.py CHECKER DATA_DIR [FIRST]   (writes DATA_DIR/xml/levels.xml)
 FIRST: keep the play levels before it as they stand and design the rest.
@@ -106,11 +109,39 @@ def place_tones(rnd, k, kinds, dots, tries=400):
     return tones
 
 
+def place_around(rnd, k, kinds, dot, tries=200):
+    """Tones spread evenly about a dot's home, so that wherever it heads it runs at one of them."""
+    for _ in range(tries):
+        turn = rnd.uniform(0, 2 * math.pi)
+        tones = []
+        for i, kind in enumerate(kinds[:k]):
+            angle = turn + 2 * math.pi * i / k + rnd.uniform(-0.2, 0.2)
+            r = rnd.uniform(95, 160)
+            t = Tone(dot.x + r * math.cos(angle), dot.y + r * math.sin(angle), kind)
+            if not tone_fits(t, tones):
+                break
+            tones.append(t)
+        if len(tones) == k and dot_fits(dot, tones):
+            return tones
+    return None
+
+
 def kinds(rnd, k, low, high):
     return [rnd.randint(low, high) for _ in range(k)]
 
 
 # ---- the families ---------------------------------------------------------------------------------
+#
+# Every design belongs to a family; the level's comment in the file names it, so that the late levels
+# can be made to take turns (see late_plan).
+
+STILL, MOVING, EIGHT, MIRROR, STILL_PAIR, TURNING, PASSING, RING = (
+    "still dot", "moving dot", "figure-eight", "mirrored pair", "still pair", "turning pair",
+    "passing pair", "ring of dots")
+
+SHAPES = ("circle", "ellipse", "line", "diagonal", "arc")
+RESTLESS = ("circle", "ellipse")  # never at rest on their path: no easy moment to wait for
+
 
 def f_still(rnd, k, low=1, high=13):
     d = still(rnd.uniform(60, W - 60), rnd.uniform(60, H - 50))
@@ -118,9 +149,11 @@ def f_still(rnd, k, low=1, high=13):
     return ([d], tones, f"{k} tones, a still dot")
 
 
-def orbit(rnd, x, y, speed):
-    """A moving dot about (x, y): a circle, an ellipse, a line or a figure-eight."""
-    shape = rnd.choice(["circle", "ellipse", "line", "diagonal", "eight"])
+def orbit(rnd, x, y, speed, shapes=SHAPES):
+    """A moving dot about (x, y): a circle, an ellipse, a line, an arc or a figure-eight. The vertical
+    phase starts a quarter turn ahead, so a sine twice as fast as the horizontal one swings the dot
+    along an arc, and a cosine draws the eight."""
+    shape = rnd.choice(shapes)
     w = rnd.uniform(0.6, 1.4) * speed
     a = rnd.uniform(25, 60)
     if shape == "circle":
@@ -133,20 +166,29 @@ def orbit(rnd, x, y, speed):
         return Dot(x, y, 0, a, 0, w, 2, 0), "a line up and down"
     if shape == "diagonal":
         return Dot(x, y, a, a, w, w, 0, 1), "a slanted line"
-    return Dot(x, y, a, a * 0.6, w, 2 * w, 0, 0), "a figure-eight"
+    if shape == "arc":
+        return Dot(x, y, a, a * 0.6, w, 2 * w, 0, 0), "a swinging arc"
+    return Dot(x, y, a, a * 0.6, w, 2 * w, 0, 1), "a figure-eight"
 
 
-def f_moving(rnd, k, speed, low=1, high=13):
-    d, shape = orbit(rnd, rnd.uniform(90, W - 90), rnd.uniform(90, H - 80), speed)
+def f_moving(rnd, k, speed, low=1, high=13, shapes=SHAPES):
+    d, shape = orbit(rnd, rnd.uniform(90, W - 90), rnd.uniform(90, H - 80), speed, shapes)
     tones = place_tones(rnd, k, kinds(rnd, k, low, high), [d])
     return ([d], tones, f"{k} tones, a dot on {shape}")
 
 
-def f_mirror(rnd, k, speed, low=1, high=13):
+def f_surrounded(rnd, k, speed, low=1, high=13, shapes=RESTLESS):
+    """A moving dot in the middle of a ring of tones: it runs at some of them at every moment."""
+    d, shape = orbit(rnd, rnd.uniform(170, W - 170), rnd.uniform(140, H - 135), speed, shapes)
+    tones = place_around(rnd, k, kinds(rnd, k, low, high), d)
+    return ([d], tones, f"{k} tones about a dot on {shape}")
+
+
+def f_mirror(rnd, k, speed, low=1, high=13, shapes=SHAPES):
     """Two dots mirrored about the middle; tones on the mirror line are always as far from both."""
     across = rnd.random() < 0.5 or k > 3
     if speed:
-        d, shape = orbit(rnd, 0, 0, speed)
+        d, shape = orbit(rnd, 0, 0, speed, shapes)
     else:
         d, shape = still(0, 0), "still"
     if across:  # mirrored top and bottom, tones along the middle row
@@ -166,13 +208,55 @@ def f_mirror(rnd, k, speed, low=1, high=13):
     return ([a, b], tones if ok else None, f"{k} tones on the mirror line of two dots {what}")
 
 
-def f_rotor(rnd, extra, speed, low=1, high=13):
-    """Two dots turning about a tone; tones on a line through it see them level only twice a turn."""
+def f_passing(rnd, k, speed, low=1, high=13):
+    """A still dot and a moving one whose path runs through the still dot's mirror image across the
+    line of the tones: the tones see the two level only while the moving dot passes that point."""
+    w = rnd.uniform(0.7, 1.3) * speed
+    a = rnd.uniform(35, 60)
+    if rnd.random() < 0.5:  # tones down a column, the dots either side of it
+        cx, y = rnd.uniform(190, W - 190), rnd.uniform(70, H - 70)
+        off = rnd.uniform(75, 150) * rnd.choice((-1, 1))
+        fixed = still(cx - off, y)
+        if rnd.random() < 0.5:
+            moving = Dot(cx + off, y, a * 1.3, 0, w, 0, 0, 2)  # across, through the image
+        else:
+            moving = Dot(cx + off, y, a, a, w, w, 0, 1)  # slanted, through the image
+        ys = sorted(rnd.sample(range(0, 3), k))
+        tones = [Tone(cx, 55 + 105 * i, kd) for i, kd in zip(ys, kinds(rnd, k, low, high))]
+    else:  # tones along a row, the dots above and below it
+        cy, x = rnd.uniform(140, H - 140), rnd.uniform(80, W - 80)
+        off = rnd.uniform(80, 110) * rnd.choice((-1, 1))
+        fixed = still(x, cy - off)
+        if rnd.random() < 0.5:
+            moving = Dot(x, cy + off, min(a, 45), min(a, 45), w, w, 0, 1)  # slanted, kept clear of the row
+        else:
+            moving = Dot(x, cy + off, a * 1.3, 0, w, 0, 0, 2)  # across, through the image
+        xs = sorted(rnd.sample(range(0, 4), k))
+        tones = [Tone(60 + 120 * i + rnd.uniform(-8, 8), cy, kd) for i, kd in zip(xs, kinds(rnd, k, low, high))]
+    ok = (all(tone_fits(t, tones[:i]) for i, t in enumerate(tones)) and dot_fits(fixed, tones)
+          and dot_fits(moving, tones) and apart(fixed, moving))
+    how = "across" if moving.my == 2 else "on a slant"
+    return ([fixed, moving], tones if ok else None, f"{k} tones in a line between a still dot and one passing {how}")
+
+
+def apart(a, b):
+    """Whether the boxes of two dots' paths stay clear of each other."""
+    ax0, ay0, ax1, ay1 = a.box()
+    bx0, by0, bx1, by1 = b.box()
+    gap = 2 * DOT_R + 8
+    return ax1 + gap < bx0 or bx1 + gap < ax0 or ay1 + gap < by0 or by1 + gap < ay0
+
+
+def f_rotor(rnd, extra, speed, low=1, high=13, flat=False):
+    """Two dots turning about a tone; tones on a line through it see them level only twice a turn.
+    `flat`: the two turn on an ellipse, still always as far from the middle tone as each other, but
+    nearer it and further by turns."""
     cx, cy = rnd.uniform(150, W - 150), rnd.uniform(110, H - 110)
-    r = rnd.uniform(45, 70)
+    r = rnd.uniform(60, 80) if flat else rnd.uniform(45, 70)
     w = rnd.uniform(0.6, 1.3) * speed
-    a = Dot(cx, cy, r, r, w, w, 0, 0)
-    b = Dot(cx, cy, -r, -r, w, w, 0, 0)
+    q = rnd.uniform(max(0.6, 48 / r), 0.85) if flat else 1.0
+    a = Dot(cx, cy, r, r * q, w, w, 0, 0)
+    b = Dot(cx, cy, -r, -r * q, w, w, 0, 0)
     tones = [Tone(cx, cy, rnd.randint(low, high))]
     angle = rnd.uniform(0, math.pi)
     for i in range(extra):
@@ -185,7 +269,8 @@ def f_rotor(rnd, extra, speed, low=1, high=13):
         else:
             return ([a, b], None, "")
     ok = dot_fits(a, tones[1:]) and dot_fits(b, tones[1:])
-    return ([a, b], tones if ok else None, f"{1 + extra} tones, two dots turning about the first")
+    how = "on an ellipse " if flat else ""
+    return ([a, b], tones if ok else None, f"{1 + extra} tones, two dots turning {how}about the first")
 
 
 def f_ring(rnd, n):
@@ -201,37 +286,131 @@ def f_ring(rnd, n):
 
 
 def families(level, rnd):
-    """The designs a level may take, easiest first in each range."""
+    """The designs a level may take, as (family, design), easiest first in each range."""
     if level == 14:
-        return [lambda: f_ring(rnd, 3)]
+        return [(RING, lambda: f_ring(rnd, 3))]
     if level > 14 and level % 10 == 4:  # breathers: two slow tones on the mirror line of two dots
-        return [lambda: f_mirror(rnd, 2, 0, 1, 7), lambda: f_mirror(rnd, 2, 0.015, 1, 7)]
+        return [(STILL_PAIR, lambda: f_mirror(rnd, 2, 0, 1, 7)), (MIRROR, lambda: f_mirror(rnd, 2, 0.015, 1, 7))]
     if level <= 10:
-        return [lambda: f_still(rnd, 2, 2, 9)]
+        return [(STILL, lambda: f_still(rnd, 2, 2, 9))]
     if level <= 15:
-        return [lambda: f_still(rnd, 2, 3, 11), lambda: f_mirror(rnd, 2, 0, 3, 11)]
+        return [(STILL, lambda: f_still(rnd, 2, 3, 11)), (STILL_PAIR, lambda: f_mirror(rnd, 2, 0, 3, 11))]
     if level <= 22:
-        return [lambda: f_still(rnd, 3, 2, 12), lambda: f_mirror(rnd, 2, 0), lambda: f_moving(rnd, 2, 0.02)]
+        return [(STILL, lambda: f_still(rnd, 3, 2, 12)), (STILL_PAIR, lambda: f_mirror(rnd, 2, 0)),
+                (MOVING, lambda: f_moving(rnd, 2, 0.02))]
     if level <= 35:
-        return [lambda: f_moving(rnd, 2, 0.025), lambda: f_mirror(rnd, 3, 0), lambda: f_rotor(rnd, 1, 0.02),
-                lambda: f_still(rnd, 3)]
+        return [(MOVING, lambda: f_moving(rnd, 2, 0.025)), (STILL_PAIR, lambda: f_mirror(rnd, 3, 0)),
+                (TURNING, lambda: f_rotor(rnd, 1, 0.02)), (STILL, lambda: f_still(rnd, 3))]
     if level <= 50:
-        return [lambda: f_moving(rnd, 3, 0.03), lambda: f_mirror(rnd, 2, 0.025), lambda: f_rotor(rnd, 1, 0.03),
-                lambda: f_still(rnd, 4)]
-    if level <= 70:
-        return [lambda: f_moving(rnd, 3, 0.035), lambda: f_mirror(rnd, 3, 0.03), lambda: f_rotor(rnd, 2, 0.03),
-                lambda: f_moving(rnd, 4, 0.03)]
-    return [lambda: f_moving(rnd, 4, 0.04), lambda: f_moving(rnd, 5, 0.035), lambda: f_mirror(rnd, 4, 0.035),
-            lambda: f_rotor(rnd, 2, 0.04), lambda: f_mirror(rnd, 3, 0.04)]
+        return [(MOVING, lambda: f_moving(rnd, 3, 0.03)), (MIRROR, lambda: f_mirror(rnd, 2, 0.025)),
+                (TURNING, lambda: f_rotor(rnd, 1, 0.03)), (STILL, lambda: f_still(rnd, 4))]
+    return [(MOVING, lambda: f_moving(rnd, 3, 0.035)), (MIRROR, lambda: f_mirror(rnd, 3, 0.03)),
+            (TURNING, lambda: f_rotor(rnd, 2, 0.03)), (MOVING, lambda: f_moving(rnd, 4, 0.03))]
 
 
-def design(level, attempt):
-    """The attempt-th design of a level: each family of its range in turn, a dozen tries each (the
-    last twenty-five levels three dozen, so that their families take turns)."""
+def late_design(family, level, rnd):
+    """A design of the given family for a level from 61 on, harder the later the level: faster
+    dots, more and faster tones, and paths that never rest."""
+    h = (level - 61) / 39.0
+    low = 6 + round(4 * h)  # the slowest tone allowed: fast rings pass a dot quickly
+    if family == MOVING:
+        return lambda: f_surrounded(rnd, rnd.choice((4, 5)), 0.05 + 0.03 * h, low + 1, 13, RESTLESS)
+    if family == EIGHT:
+        return lambda: f_surrounded(rnd, rnd.choice((4, 5)), 0.035 + 0.025 * h, low + 1, 13, ("eight",))
+    if family == MIRROR:
+        return lambda: f_mirror(rnd, rnd.choice((3, 4)), 0.04 + 0.02 * h, low + 1, 13, ("line", "arc", "eight"))
+    if family == TURNING:
+        return lambda: f_rotor(rnd, 2, 0.03 + 0.015 * h, flat=rnd.random() < 0.5)
+    if family == PASSING:
+        return lambda: f_passing(rnd, rnd.choice((2, 3)), 0.04 + 0.03 * h, low - 1, 13)
+    if family == STILL_PAIR:  # the breathers
+        return lambda: f_mirror(rnd, 2, 0, 1, 7)
+    raise ValueError(family)
+
+
+def design(level, attempt, family=None):
+    """The attempt-th design of a level. From 61 on the level takes the family the plan gives it;
+    before that each family of its range in turn, a dozen tries each."""
     rnd = random.Random(level * 1000 + attempt)
+    if family is not None:
+        return family, late_design(family, level, rnd)()
     choices = families(level, rnd)
     tries = 36 if level > 75 else 12
-    return choices[(level + attempt // tries) % len(choices)]()
+    name, make = choices[(level + attempt // tries) % len(choices)]
+    return name, make()
+
+
+# ---- variety in the late levels ------------------------------------------------------------------
+#
+# A player judges the game by its last levels, so from 61 on the families take turns by plan: each
+# level is designed in the family the plan gives it. A family is only planned up to the last level
+# whose window it can be made to reach; a dot turning about its home or two mirrored dots always
+# leave the player an easy moment to wait for, so they stop earlier. Three dots on a ring about a
+# tone cannot be won with any second tone (no point but the ring's centre is as far from all three),
+# so the ring stays a breather of the early levels.
+
+LATE = 61
+BREATHER = STILL_PAIR
+# family: (levels of 61 to 100 it gets, the last level it can reach)
+LATE_FAMILIES = {TURNING: (9, 100), MOVING: (8, 100), PASSING: (8, 100), EIGHT: (6, 88), MIRROR: (5, 80)}
+MOST_OF_ONE = 13  # no family takes more than about a third of the levels 61 to 100
+LONGEST_RUN = 2   # nor more than two levels in a row
+
+
+def is_breather(level):
+    return level > 14 and level % 10 == 4
+
+
+def variety_faults(family_of, first=LATE, last=100):
+    """What breaks the variety rules in the family of each level from first to last."""
+    faults = []
+    seq = [family_of.get(n) for n in range(first, last + 1)]
+    for name in sorted(set(f for f in seq if f)):
+        if seq.count(name) > MOST_OF_ONE:
+            faults.append(f"{name}: {seq.count(name)} of levels {first} to {last}")
+    for i in range(len(seq) - LONGEST_RUN):
+        if seq[i] and len(set(seq[i:i + LONGEST_RUN + 1])) == 1:
+            faults.append(f"{seq[i]}: levels {first + i} to {first + i + LONGEST_RUN} in a row")
+    for name in LATE_FAMILIES:
+        if name not in seq:
+            faults.append(f"{name}: not used from {first} on")
+    return faults
+
+
+def late_plan(fixed):
+    """The family of every level from 61 to 100: the breathers, the families of the levels kept as
+    they stand (`fixed`), and for the rest, in turn, the family furthest behind its share among
+    those that can still reach the level and did not take the level before it."""
+    plan = dict(fixed)
+    left = {name: share for name, (share, _) in LATE_FAMILIES.items()}
+    for n in range(LATE, 101):
+        if n in plan:
+            left[plan[n]] = left.get(plan[n], 0) - 1
+            continue
+        if is_breather(n):
+            plan[n] = BREATHER
+            continue
+        open_ = [name for name, (_, reach) in LATE_FAMILIES.items() if reach >= n and name != plan.get(n - 1)]
+
+        def behind(name):
+            reach = LATE_FAMILIES[name][1]
+            slots = sum(1 for m in range(n, reach + 1) if not is_breather(m) and m not in fixed)
+            return left[name] / max(1, slots)
+        plan[n] = max(open_, key=behind)
+        left[plan[n]] -= 1
+    return plan
+
+
+def replan(plan, level):
+    """Another family for a level its family could not be made to fit, keeping the variety rules;
+    None when there is none."""
+    for name, (_, reach) in sorted(LATE_FAMILIES.items(), key=lambda f: -f[1][1]):
+        if name == plan[level] or reach < level:
+            continue
+        trial = {**plan, level: name}
+        if not variety_faults(trial):
+            return name
+    return None
 
 
 def target(level):
@@ -241,6 +420,8 @@ def target(level):
     w = 30.0 - 22.0 * (level - 6) / 94.0
     if level % 10 == 4:
         return (1.5 * w, 200)
+    if level > 80:  # the last twenty, closest of all: a player judges the game by its end
+        return (max(6.0, 0.78 * w - 1), w + 1.5)
     if level > 60:  # the last third holds the player to the curve more closely
         return (max(6.0, 0.78 * w - 1), 1.12 * w + 1)
     return (max(6.0, 0.78 * w - 1), 1.3 * w + 2)
@@ -266,11 +447,36 @@ def hand_levels():
 
 
 # ---- the file -------------------------------------------------------------------------------------
+#
+# A play level's comment names its family: <!-- 81, turning pair: 3 tones, two dots turning ... -->
 
-def level_xml(n, comment, dots, tones):
-    lines = ["<level>", f"    <!-- {n}: {comment} -->"]
+COMMENT = re.compile(r"<!-- (\d+)(?:, ([a-z -]+))?: (.*?) -->", re.S)
+
+
+def level_xml(n, family, comment, dots, tones):
+    named = f", {family}" if family else ""
+    lines = ["<level>", f"    <!-- {n}{named}: {comment} -->"]
     lines += [d.xml() for d in dots] + [t.xml() for t in tones]
     return "\n".join(lines + ["</level>"])
+
+
+def family_of_text(text):
+    """The family a design's description tells (for levels written before families were named)."""
+    for words, name in (("ring of", RING), ("two dots turning", TURNING), ("two dots still", STILL_PAIR),
+                        ("mirror line", MIRROR), ("passing", PASSING), ("figure-eight", EIGHT),
+                        ("a still dot", STILL), ("a dot on", MOVING)):
+        if words in text:
+            return name
+    return None
+
+
+def kept_block(n, block):
+    """A level kept as it stands, and its family; its comment gains the family's name."""
+    m = COMMENT.search(block)
+    if not m:
+        return block, None
+    family = m.group(2) or family_of_text(m.group(3))
+    return block[:m.start()] + f"<!-- {n}, {family}: {m.group(3)} -->" + block[m.end():], family
 
 
 def write_file(path, levels, keep):
@@ -284,13 +490,16 @@ def level_blocks(path):
 
 
 def check(checker, data, devices):
-    """The checker's rows by device: {device: {level: (window, faults)}}."""
+    """The checker's rows by device: {device: {level: (window, wait, faults)}}; the classes run side
+    by side."""
     out = tempfile.mkdtemp(prefix="halvoria-design-", dir=os.environ.get("TMPDIR"))
     try:
+        runs = [subprocess.Popen([checker, "--device", device, "--data", data, "--out", out, "--quick"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for device in devices]
+        for run in runs:
+            run.wait()
         rows = {}
         for device in devices:
-            subprocess.run([checker, "--device", device, "--data", data, "--out", out, "--quick"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             rows[device] = {}
             with open(os.path.join(out, f"levels-{device}.tsv")) as f:
                 next(f)
@@ -315,6 +524,16 @@ def fits(level, window, wait, faults):
     return t[0] <= int(window) <= t[1]
 
 
+def proven(level, rows, slot):
+    """Whether the design in `slot` is a sound level `level`: no fault on any class checked, and
+    its window on the curve on the 2x phone (the first class)."""
+    return fits(level, *rows[DEVICES[0]][slot]) and all(rows[d][slot][0] != "-" and not rows[d][slot][2]
+                                                        for d in rows)
+
+
+PATIENCE = 160  # designs of one family checked for a level before it tries another family
+
+
 def main():
     checker, data = sys.argv[1], sys.argv[2]
     path = os.path.join(data, "xml", "levels.xml")
@@ -329,48 +548,83 @@ def main():
         os.makedirs(os.path.join(work, "xml"))
         shutil.copy(os.path.join(data, "xml", "buttons.xml"), os.path.join(work, "xml"))
         trial = os.path.join(work, "xml", "levels.xml")
-
-        levels = dict(hand_levels())
-        for n in range(6, first):
-            levels[n] = blocks[n]
-        attempt = {n: 0 for n in range(6, 101)}
-        done = set(range(6, first))
-
-        def propose(n):
-            while True:
-                dots, tones, comment = design(n, attempt[n])
-                attempt[n] += 1
-                if tones:
-                    levels[n] = (comment, dots, tones)
-                    return
-
-        for n in range(first, 101):
-            propose(n)
-        for round_ in range(60):
-            devices = DEVICES[:1] if len(done) < 95 and round_ < 40 else DEVICES
-            write_file(trial, levels, keep)
-            rows = check(checker, work, devices)
-            done = set(range(6, first)) | {n for n in range(first, 101) if all(fits(n, *rows[d][n]) for d in devices)
-                                           and all(rows[d][n][0] != "-" for d in devices)}
-            if len(devices) == len(DEVICES):
-                # every class must prove the level; the curve is read on the 2x phone
-                done = set(range(6, first)) | {n for n in range(first, 101) if fits(n, *rows[DEVICES[0]][n])
-                                               and all(not rows[d][n][2] for d in DEVICES)}
-            print(f"round {round_}: {len(done)} of 95 play levels fit on {len(devices)} class(es)", flush=True)
-            if len(done) == 95 and len(devices) == len(DEVICES):
-                break
-            for n in range(first, 101):
-                if n not in done:
-                    propose(n)
-        # A level still off the curve keeps the design it had.
-        for n in set(range(first, 101)) - done:
-            levels[n] = blocks[n]
-        write_file(path, levels, keep)
-        missing = sorted(set(range(6, 101)) - done)
-        if missing:
-            print("not on the curve yet:", missing)
+        design_levels(checker, work, trial, blocks, keep, first)
+        shutil.copy(trial, path)
     finally:
         shutil.rmtree(work)
+
+
+def design_levels(checker, work, trial, blocks, keep, first):
+    """Designs the play levels from `first` on until every one is proven on every class; writes the
+    set to `trial`. While levels are missing, the slots of the levels already found hold further
+    designs of the missing ones, so that every round of the checker tries many."""
+    levels = {n: (None,) + design for n, design in hand_levels().items()}
+    family = {}
+    for n in range(6, first):
+        levels[n], family[n] = kept_block(n, blocks[n])
+    plan = late_plan({n: family[n] for n in range(LATE, first)})
+    attempt = {n: 0 for n in range(6, 101)}
+    tried = {n: 0 for n in range(6, 101)}
+    kept = set(range(6, first))
+    done = set(kept)
+
+    def propose(n):
+        while True:
+            name, (dots, tones, comment) = design(n, attempt[n], plan[n] if n >= LATE else None)
+            attempt[n] += 1
+            if tones:
+                tried[n] += 1
+                return (name, comment, dots, tones)
+
+    for n in range(first, 101):
+        levels[n] = propose(n)
+    wide = False  # once a whole set has been checked, every design is checked on every class
+    for round_ in range(100):
+        missing = [n for n in range(first, 101) if n not in done]
+        devices = DEVICES if wide or not missing else DEVICES[:1]
+        spares = {}  # slot: (the missing level it tries a design for, the design)
+        for i, slot in enumerate(sorted(done - kept) if missing else []):
+            n = missing[i % len(missing)]
+            spares[slot] = (n, propose(n))
+        write_file(trial, {**levels, **{slot: d for slot, (_, d) in spares.items()}}, keep)
+        rows = check(checker, work, devices)
+        if not missing:
+            done = kept | {n for n in range(first, 101) if proven(n, rows, n)}
+            print(f"round {round_}: {len(done)} of 95 play levels proven on every class", flush=True)
+            if len(done) == 95:
+                break
+            wide = True
+        else:
+            done |= {n for n in missing if proven(n, rows, n)}
+            for slot, (n, d) in spares.items():
+                if n not in done and proven(n, rows, slot):
+                    levels[n] = d
+                    done.add(n)
+            print(f"round {round_}: {len(done)} of 95 play levels fit on {len(devices)} class(es)",
+                  f"(not yet: {' '.join(map(str, sorted(set(range(6, 101)) - done)))})" if len(done) > 85 else "",
+                  flush=True)
+        for n in range(first, 101):
+            if n in done:
+                continue
+            if n >= LATE and tried[n] > PATIENCE:
+                other = replan(plan, n)
+                if other:
+                    print(f"level {n}: {plan[n]} does not reach its window, {other} instead", flush=True)
+                    plan[n], tried[n] = other, 0
+            levels[n] = propose(n)
+    # A level still off the curve keeps the design it had.
+    for n in set(range(first, 101)) - done:
+        levels[n], _ = kept_block(n, blocks[n])
+    write_file(trial, levels, keep)
+    missing = sorted(set(range(6, 101)) - done)
+    if missing:
+        print("not on the curve yet:", missing)
+    families = {n: (COMMENT.search(levels[n]).group(2) if isinstance(levels[n], str) else levels[n][0])
+                for n in range(LATE, 101)}
+    for fault in variety_faults(families):
+        print("variety:", fault)
+    for n in range(LATE, 101):
+        print(n, families[n])
 
 
 if __name__ == "__main__":
