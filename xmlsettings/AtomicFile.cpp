@@ -50,22 +50,56 @@ bool syncFolder(const std::string& folder) {
   return synced;
 }
 
-bool writeAndClose(int fd, const std::function<bool(std::FILE*)>& write) {
-  std::FILE* file = fdopen(fd, "w");
-  if (!file) {
-    close(fd);
-    return false;
+// What write makes, in memory. False when it could not make all of it.
+bool writeToMemory(const std::function<bool(std::FILE*)>& write, std::string& bytes) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  if (!memory) return false;
+  const bool written = write(memory) && std::fflush(memory) == 0 && std::ferror(memory) == 0;
+  std::fclose(memory);
+  if (written) bytes.assign(buffer, size);
+  std::free(buffer);
+  return written;
+}
+
+// True when target is a regular file holding exactly these bytes.
+bool holds(const std::string& target, const std::string& bytes) {
+  const int fd = open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat info;
+  bool same = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == bytes.size();
+  std::string held(same ? bytes.size() : 0, '\0');
+  std::size_t got = 0;
+  while (same && got < held.size()) {
+    const ssize_t n = read(fd, &held[got], held.size() - got);
+    if (n <= 0) same = false;
+    else got += static_cast<std::size_t>(n);
   }
-  bool written = write(file);
-  written = std::fflush(file) == 0 && written && std::ferror(file) == 0;
-  written = fsync(fd) == 0 && written;
-  return std::fclose(file) == 0 && written;
+  close(fd);
+  return same && held == bytes;
+}
+
+bool writeAllAndClose(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool written = done == bytes.size() && fsync(fd) == 0;
+  return close(fd) == 0 && written;
 }
 
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write) {
+  std::string bytes;
+  if (!writeToMemory(write, bytes)) return false;
   const std::string target = realTarget(path);
+  // A save of what the file already holds has nothing to change: the disk is left alone.
+  if (holds(target, bytes)) return true;
   std::string temporary;
   const int fd = createTemporary(target, temporary);
   if (fd < 0) return false;
@@ -75,7 +109,7 @@ bool writeFileAtomically(const std::string& path, const std::function<bool(std::
   struct stat old;
   if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, (old.st_mode & 07777) | S_IRUSR | S_IWUSR);
 
-  if (!writeAndClose(fd, write) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!writeAllAndClose(fd, bytes) || std::rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
     return false;
   }

@@ -88,6 +88,25 @@ TEST_F(Saving, KeepsTheFilesPermissions) {
   EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
+TEST_F(Saving, ASaveOfWhatTheFileHoldsLeavesItAlone) {
+  const std::string target = path("player.xml");
+  writeFile(target, printedForm(progress(2)));
+  struct stat before {};
+  ASSERT_EQ(stat(target.c_str(), &before), 0);
+
+  progress(2).saveFile(target, true);
+  struct stat same {};
+  ASSERT_EQ(stat(target.c_str(), &same), 0);
+  EXPECT_EQ(same.st_ino, before.st_ino);  // not replaced
+
+  progress(3).saveFile(target, true);
+  struct stat changed {};
+  ASSERT_EQ(stat(target.c_str(), &changed), 0);
+  EXPECT_NE(changed.st_ino, before.st_ino);
+  EXPECT_EQ(readFile(target), printedForm(progress(3)));
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"player.xml"});
+}
+
 TEST_F(Saving, AFailedSaveReportsNothingAndLeavesTheOldFileWhole) {
   const std::string old = printedForm(progress(7));
   writeFile(path("player.xml"), old);
