@@ -38,6 +38,7 @@ void runApp(BaseApp* app) {
   const platform::Settings& settings = platform::settings();
   RunOptions options = RunOptions::fromSettings(settings);
   options.prefetch = launchPrefetch;
+  options.endsProcess = true;
   std::string scriptError;
   const bool scriptRead = settings.scriptFile.empty() || loadScript(settings.scriptFile, options.script, scriptError);
 

@@ -51,6 +51,12 @@ TouchEvent& eventFor(TouchEventArgs::Type type) {
   return e.touchCancelled;
 }
 
+// The offscreen surface of a run that ends the process: freed with the process, not before.
+std::unique_ptr<Surface>& keptUntilProcessEnd() {
+  static auto* kept = new std::unique_ptr<Surface>;
+  return *kept;
+}
+
 // Assets decoded ahead for a setup that did not use them (or never ran).
 void dropPrefetchedAssets() {
   Image::dropPrefetched();
@@ -311,7 +317,10 @@ void AppRunner::finish() {
   alertsHandler().clear();
   app_.reset();  // deletes the object when the run holds its last owner
   closeSoundDevice();
-  surface_.reset();
+  if (options_.headless && options_.endsProcess)
+    keptUntilProcessEnd() = std::move(surface_);
+  else
+    surface_.reset();
 }
 
 }  // namespace tk

@@ -30,6 +30,9 @@ struct RunOptions {
   std::string dataDir;     // the bundle; empty: the built-in one
   std::string title;       // the window's title
   std::function<void()> prefetch;  // started before the surface opens (see prefetchAtLaunch)
+  // The process ends right after this run: an offscreen surface is then not closed at the end but
+  // left for the process's end to free, which is quicker than closing the driver's context.
+  bool endsProcess = false;
 
   // The options of this process (the script is not read here: see loadScript).
   static RunOptions fromSettings(const platform::Settings& settings);
@@ -60,7 +63,8 @@ class AppRunner : private SurfaceEvents {
   void runToEnd();
 
   // The normal end: the application's exit(), the exit event, then the object is deleted; then the
-  // sound device and the surface are closed. Runs once.
+  // sound device and the surface are closed (an offscreen one is kept when the run ends the
+  // process). Runs once.
   void finish();
 
   // Lifecycle: become-active starts the frames, then gotFocus; resign-active stops them, then lostFocus.
