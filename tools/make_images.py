@@ -2,9 +2,12 @@
 """Draws the game's images: the dot, the tone, the menu icon, the start overlay,
 the glow of the press and win flashes, the tutorial disc and the ring brush sheets.
 
-Every image is 8-bit RGBA. The shapes are white with alpha, because the game
-tints each image with its draw colour; the overlay is opaque black, because it
-is drawn untinted over the first frames and fades the level in from black.
+The shapes are 8-bit RGBA, white with alpha, because the game tints each image
+with its draw colour. The overlay is opaque black, because it is drawn untinted
+over the first frames and fades the level in from black; it is stored as a
+one-bit palette image whose one colour is opaque black, which decodes to the
+same RGBA pixels in a fraction of the time of 12 MB of RGBA (the game waits for
+it before its first frame).
 
 Usage: make_images.py DATA_DIR
 """
@@ -83,9 +86,12 @@ def menu_icon(size):
 
 
 def overlay(width, height):
-    rgba = np.zeros((height, width, 4), dtype=np.uint8)
-    rgba[:, :, 3] = 255
-    return Image.fromarray(rgba, "RGBA")
+    """Opaque black: palette entry 0 is black, and its transparency entry keeps it opaque
+    and makes the image decode with an alpha channel, as the other images do."""
+    img = Image.new("P", (width, height), 0)
+    img.putpalette([0, 0, 0])
+    img.info["transparency"] = b"\xff"
+    return img
 
 
 def ring_profile(rows, ring_width, edge_px=1.25):
@@ -111,7 +117,10 @@ def ring_sheet(sheet_size, tile_size, ring_width):
 def save(img, data_dir, name):
     path = os.path.join(data_dir, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.save(path, optimize=True)
+    if img.mode == "P":
+        img.save(path, optimize=True, bits=1, transparency=img.info["transparency"])
+    else:
+        img.save(path, optimize=True)
 
 
 def main():

@@ -1,12 +1,13 @@
 // Checks the bundle under data/: every file the game loads is there, decodes with
-// the libraries the game's loaders use, and has the size and form the game's
+// the game's own loaders or the libraries they use, and has the size and form the game's
 // rules rely on. Properties only; no picture is compared with a stored one.
-#include <FreeImage.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <tinyxml.h>
+
+#include "toolkit/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ std::string dataPath(const std::string& name) {
   return std::string(root ? root : ".") + "/data/" + name;
 }
 
-// An RGBA image decoded by FreeImage, rows top to bottom.
+// An image as the game's image loader gives it: rows top to bottom, RGBA when it has alpha.
 struct Rgba {
   int width = 0;
   int height = 0;
@@ -35,27 +36,14 @@ struct Rgba {
 
 Rgba load(const std::string& name) {
   Rgba img;
-  const std::string path = dataPath(name);
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
-  if (fif == FIF_UNKNOWN) return img;
-  std::unique_ptr<FIBITMAP, decltype(&FreeImage_Unload)> bmp(FreeImage_Load(fif, path.c_str()),
-                                                             &FreeImage_Unload);
-  if (!bmp) return img;
-  img.width = static_cast<int>(FreeImage_GetWidth(bmp.get()));
-  img.height = static_cast<int>(FreeImage_GetHeight(bmp.get()));
-  img.bpp = FreeImage_GetBPP(bmp.get());
+  tk::Image image;
+  image.setUseTexture(false);
+  if (!image.loadImage(dataPath(name))) return img;
+  img.width = static_cast<int>(image.getWidth());
+  img.height = static_cast<int>(image.getHeight());
+  img.bpp = static_cast<unsigned>(image.getBitsPerPixel());
   if (img.bpp != 32) return img;
-  img.px.resize(static_cast<size_t>(img.width) * img.height * 4);
-  for (int y = 0; y < img.height; ++y) {
-    const BYTE* row = FreeImage_GetScanLine(bmp.get(), img.height - 1 - y);
-    for (int x = 0; x < img.width; ++x) {
-      unsigned char* out = &img.px[(y * img.width + x) * 4];
-      out[0] = row[x * 4 + FI_RGBA_RED];
-      out[1] = row[x * 4 + FI_RGBA_GREEN];
-      out[2] = row[x * 4 + FI_RGBA_BLUE];
-      out[3] = row[x * 4 + FI_RGBA_ALPHA];
-    }
-  }
+  img.px.assign(image.getPixels(), image.getPixels() + static_cast<size_t>(img.width) * img.height * 4);
   return img;
 }
 
