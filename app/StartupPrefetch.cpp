@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "app/DeviceClass.h"
+#include "app/halvoria.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/Image.h"
+#include "toolkit/SoundPlayer.h"
 #include "toolkit/TrueTypeFont.h"
 
 void prefetchStartupAssets() {
@@ -14,4 +16,7 @@ void prefetchStartupAssets() {
                        a.sheetFile});
   for (int size : {a.titleFontSize, a.tutorialFontSize, a.messageFontSize})
     tk::TrueTypeFont::prefetch(gameFontFile, size, true, true, fontResolution);
+  std::vector<std::string> sounds;
+  for (int i = 0; i < toneTypes; ++i) sounds.push_back(toneSoundFile(i));
+  tk::SoundPlayer::prefetch(sounds);
 }

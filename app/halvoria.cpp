@@ -23,8 +23,6 @@
 
 namespace {
 
-const char* const toneSoundPrefix = "sfx/btn/btn";
-const char* const toneSoundSuffix = ".caf";
 const float toneVolume = 0.35f;
 const int landscape = tk::OrientationLandscapeLeft;  // 4
 
@@ -137,12 +135,14 @@ void halvoria::loadAssets() {
   renderer->setCircleSegments(a.circleSegments);
 }
 
+std::string toneSoundFile(int index) { return "sfx/btn/btn" + tk::toString<int>(index) + ".caf"; }
+
 void halvoria::loadToneSounds() {
   for (int i = 0; i < toneTypes; ++i) {
     tk::SoundPlayer player;
     player.setVolume(toneVolume);
     player.setMultiPlay(true);
-    player.loadSound(toneSoundPrefix + tk::toString<int>(i) + toneSoundSuffix, false);
+    player.loadSound(toneSoundFile(i), false);
     sounds.push_back(player);
   }
 }

@@ -43,6 +43,8 @@ constexpr int toneRearming = 4;
 // Tone types of the level file: 0 is a white dot, 1 to toneTypes a tone.
 constexpr int dotType = 0;
 constexpr int toneTypes = 13;
+// The sound file of tone type index + 1 (index 0 to toneTypes - 1).
+std::string toneSoundFile(int index);
 
 // One element of a level: a white dot (type 0) or a tone (type 1 to 13). A plain record copied bit
 // for bit; only loadLevel builds it. Points use x and y; z stays 0.

@@ -61,6 +61,7 @@ std::unique_ptr<Surface>& keptUntilProcessEnd() {
 void dropPrefetchedAssets() {
   Image::dropPrefetched();
   TrueTypeFont::dropPrefetched();
+  SoundPlayer::dropPrefetched();
 }
 
 }  // namespace

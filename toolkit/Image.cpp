@@ -5,13 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <iostream>
-#include <map>
-#include <mutex>
 
 #include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
+#include "toolkit/Prefetch.h"
 #include "toolkit/Texture.h"
 
 namespace tk {
@@ -109,74 +107,28 @@ Decoded decodeFile(const std::string& file) {
   return d;
 }
 
-// Decodes started by prefetch, by resolved path, until a loadImage takes them; and the threads
-// that make them.
-struct Prefetched {
-  std::mutex mutex;
-  std::multimap<std::string, std::future<Decoded>> decodes;
-  std::vector<std::future<void>> workers;
-};
-
-Prefetched& prefetched() {
-  static Prefetched* store = new Prefetched;  // outlives every thread that might still decode
+// Decodes started by prefetch, by resolved path, until a loadImage takes them.
+PrefetchStore<Decoded>& prefetched() {
+  static auto* store = new PrefetchStore<Decoded>;  // outlives every thread that might still decode
   return *store;
-}
-
-Decoded takeOrDecode(const std::string& file) {
-  std::future<Decoded> started;
-  {
-    Prefetched& store = prefetched();
-    std::lock_guard<std::mutex> lock(store.mutex);
-    auto found = store.decodes.find(file);
-    if (found != store.decodes.end()) {
-      started = std::move(found->second);
-      store.decodes.erase(found);
-    }
-  }
-  return started.valid() ? started.get() : decodeFile(file);
 }
 
 }  // namespace
 
 // One thread decodes the files in the order given, which is the order the game loads them in.
 void Image::prefetch(const std::vector<std::string>& paths) {
-  auto jobs = std::make_shared<std::vector<std::pair<std::string, std::promise<Decoded>>>>();
-  Prefetched& store = prefetched();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  for (const std::string& path : paths) {
-    std::promise<Decoded> promise;
-    const std::string file = resolveDataPath(path);
-    store.decodes.emplace(file, promise.get_future());
-    jobs->emplace_back(file, std::move(promise));
-  }
-  store.workers.push_back(std::async(std::launch::async, [jobs] {
-    for (auto& job : *jobs) {
-      try {
-        job.second.set_value(decodeFile(job.first));
-      } catch (...) {
-        job.second.set_exception(std::current_exception());  // loadImage raises it, as it would have
-      }
-    }
-  }));
+  std::vector<std::string> files;
+  for (const std::string& path : paths) files.push_back(resolveDataPath(path));
+  prefetched().startInOrder(files, decodeFile);
 }
 
-void Image::dropPrefetched() {
-  std::multimap<std::string, std::future<Decoded>> unused;
-  std::vector<std::future<void>> workers;
-  Prefetched& store = prefetched();
-  {
-    std::lock_guard<std::mutex> lock(store.mutex);
-    unused.swap(store.decodes);
-    workers.swap(store.workers);
-  }
-  for (std::future<void>& worker : workers) worker.wait();
-}
+void Image::dropPrefetched() { prefetched().drop(); }
 
 void Image::setUseTexture(bool use) { useTexture = use; }
 
 bool Image::loadImage(const std::string& path) {
   clear();
-  Decoded d = takeOrDecode(resolveDataPath(path));
+  Decoded d = prefetched().takeOrMake(resolveDataPath(path), decodeFile);
   if (!d.ok) {
     std::cerr << "Couldn't load image from " << path << std::endl;
     return false;

@@ -13,6 +13,7 @@
 
 #include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
+#include "toolkit/Prefetch.h"
 
 namespace tk {
 namespace {
@@ -71,24 +72,39 @@ bool openSoundDevice() {
   return true;
 }
 
-// Whole-file decoding to 16-bit samples, mono or stereo. A file that is no regular file of a sane
-// size, or whose header claims more samples than a sound of the game could have, is refused.
-bool decodeSound(const std::string& path, std::vector<short>& samples, int& channels, int& rate) {
-  if (!isAssetFile(path)) return false;
+// A sound file decoded whole to 16-bit samples, mono or stereo; not ok when it could not be.
+struct DecodedSound {
+  bool ok = false;
+  std::vector<short> samples;
+  int channels = 0;
+  int rate = 0;
+};
+
+// A file that is no regular file of a sane size, or whose header claims more samples than a sound
+// of the game could have, is refused.
+DecodedSound decodeSound(const std::string& path) {
+  DecodedSound d;
+  if (!isAssetFile(path)) return d;
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) return false;
-  bool ok = (info.channels == 1 || info.channels == 2) && info.frames >= 0 && info.samplerate > 0 &&
-            static_cast<std::uint64_t>(info.frames) * static_cast<std::uint64_t>(info.channels) <= maxSoundSamples;
-  if (ok) {
-    samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
-    samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
-    channels = info.channels;
-    rate = info.samplerate;
+  if (!file) return d;
+  d.ok = (info.channels == 1 || info.channels == 2) && info.frames >= 0 && info.samplerate > 0 &&
+         static_cast<std::uint64_t>(info.frames) * static_cast<std::uint64_t>(info.channels) <= maxSoundSamples;
+  if (d.ok) {
+    d.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    sf_count_t read = sf_readf_short(file, d.samples.data(), info.frames);
+    d.samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
+    d.channels = info.channels;
+    d.rate = info.samplerate;
   }
   sf_close(file);
-  return ok;
+  return d;
+}
+
+// Decodes started by prefetch, by resolved path, until a loadSound takes them.
+PrefetchStore<DecodedSound>& prefetched() {
+  static auto* store = new PrefetchStore<DecodedSound>;  // outlives every thread that might still decode
+  return *store;
 }
 
 }  // namespace
@@ -209,24 +225,32 @@ bool SoundPlayer::loadSound(const std::string& path, bool /*stream*/) {
   Player& p = *player_;
   p.unload();
   const std::string resolved = resolveDataPath(path);
-  std::vector<short> samples;
-  int channels = 0, rate = 0;
-  if (!decodeSound(resolved, samples, channels, rate)) {
+  DecodedSound d = prefetched().takeOrMake(resolved, decodeSound);
+  if (!d.ok) {
     std::fprintf(stderr, "Couldn't load sound from %s\n", resolved.c_str());
     return false;
   }
   p.loaded = true;
   if (deferral().on) {
-    p.pendingSamples = std::move(samples);
-    p.pendingChannels = channels;
-    p.pendingRate = rate;
+    p.pendingSamples = std::move(d.samples);
+    p.pendingChannels = d.channels;
+    p.pendingRate = d.rate;
     p.pending = true;
     deferral().waiting.push_back(player_);
     return true;
   }
-  p.upload(samples, channels, rate);  // without a device: silence, not a failure
+  p.upload(d.samples, d.channels, d.rate);  // without a device: silence, not a failure
   return true;
 }
+
+// One thread decodes the files in the order given, which is the order the game loads them in.
+void SoundPlayer::prefetch(const std::vector<std::string>& paths) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) files.push_back(resolveDataPath(path));
+  prefetched().startInOrder(files, decodeSound);
+}
+
+void SoundPlayer::dropPrefetched() { prefetched().drop(); }
 
 void SoundPlayer::unloadSound() { player_->unload(); }
 

@@ -3,6 +3,7 @@
 // player; the sample is unloaded with the last copy. Without an audio device every call is silent.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -14,6 +15,11 @@ class SoundPlayer {
   // on standard error, when the file cannot be read; the player then plays silence. A sound is
   // always decoded whole into memory, streamed or not.
   bool loadSound(const std::string& path, bool stream = false);
+  // Starts decoding these files on a thread; a later loadSound of one of them takes its samples
+  // (and reports its failure) as if it had decoded the file itself. dropPrefetched forgets what
+  // no load took.
+  static void prefetch(const std::vector<std::string>& paths);
+  static void dropPrefetched();
   void unloadSound();
   bool isLoaded() const;
 

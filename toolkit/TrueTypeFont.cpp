@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <iostream>
 #include <map>
-#include <mutex>
 
 #include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
+#include "toolkit/Prefetch.h"
 #include "toolkit/Texture.h"
 
 namespace tk {
@@ -101,29 +100,15 @@ std::string rasterKey(const std::string& file, int size, bool antialiased, bool 
          (fullCharacterSet ? "|latin1" : "|ascii");
 }
 
-// Rasters started by prefetch, until a loadFont with the same file and parameters takes them.
-struct Prefetched {
-  std::mutex mutex;
-  std::multimap<std::string, std::future<Raster>> rasters;
-};
-
-Prefetched& prefetched() {
-  static Prefetched* store = new Prefetched;  // outlives every thread that might still render
+// Rasters started by prefetch, by file and parameters, until a loadFont with the same takes them.
+PrefetchStore<Raster>& prefetched() {
+  static auto* store = new PrefetchStore<Raster>;  // outlives every thread that might still render
   return *store;
 }
 
 Raster takeOrRasterise(const std::string& file, int size, bool antialiased, bool fullCharacterSet, int dpi) {
-  std::future<Raster> started;
-  {
-    Prefetched& store = prefetched();
-    std::lock_guard<std::mutex> lock(store.mutex);
-    auto found = store.rasters.find(rasterKey(file, size, antialiased, fullCharacterSet, dpi));
-    if (found != store.rasters.end()) {
-      started = std::move(found->second);
-      store.rasters.erase(found);
-    }
-  }
-  return started.valid() ? started.get() : rasterise(file, size, antialiased, fullCharacterSet, dpi);
+  return prefetched().takeOrMake(rasterKey(file, size, antialiased, fullCharacterSet, dpi),
+                                 [&](const std::string&) { return rasterise(file, size, antialiased, fullCharacterSet, dpi); });
 }
 
 // Where each glyph goes on the sheet: rows of glyphs on the smallest power-of-two sheet that
@@ -216,18 +201,12 @@ void TrueTypeFont::prefetch(const std::string& filename, int size, bool antialia
                             int resolution) {
   const std::string file = resolveDataPath(filename);
   const int dpi = resolution > 0 ? resolution : defaultResolution;
-  Prefetched& store = prefetched();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  store.rasters.emplace(rasterKey(file, size, antialiased, fullCharacterSet, dpi),
-                        std::async(std::launch::async, rasterise, file, size, antialiased, fullCharacterSet, dpi));
+  prefetched().start(rasterKey(file, size, antialiased, fullCharacterSet, dpi), [=](const std::string&) {
+    return rasterise(file, size, antialiased, fullCharacterSet, dpi);
+  });
 }
 
-void TrueTypeFont::dropPrefetched() {
-  std::multimap<std::string, std::future<Raster>> unused;
-  Prefetched& store = prefetched();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  unused.swap(store.rasters);
-}
+void TrueTypeFont::dropPrefetched() { prefetched().drop(); }
 
 bool TrueTypeFont::loadFont(const std::string& filename, int size, bool antialiased,
                             bool fullCharacterSet, bool /*makeContours*/, float /*simplifyAmount*/,

@@ -1,4 +1,4 @@
-// Images and fonts decoded ahead on threads: a later load takes exactly what it would have made
+// Images, fonts and sounds decoded ahead on threads: a later load takes exactly what it would have made
 // itself, and a failure is reported by that load, in its place, not when the work was started.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "GlTestSupport.h"
 #include "toolkit/Image.h"
+#include "toolkit/SoundPlayer.h"
 #include "toolkit/TrueTypeFont.h"
 
 namespace {
@@ -63,6 +64,26 @@ TEST(Prefetch, FontsMeasureAsWhenRenderedInPlace) {
   EXPECT_FALSE(missing.loadFont("/nonexistent/font.ttf", 30, true, true, false, 0.3f, 0));
   EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("TrueTypeFont: couldn't load font from /nonexistent/font.ttf", 0), 0u);
   tk::TrueTypeFont::dropPrefetched();
+}
+
+TEST(Prefetch, SoundsAreTakenAsDecodedAndFailuresSaidByTheirLoad) {
+  const char* source = std::getenv("HALVORIA_SOURCE_DIR");
+  const std::string good = std::string(source ? source : ".") + "/data/sfx/btn/btn0.caf";
+  const std::string missing = testsupport::tempFolder() + "missing.caf";
+
+  testing::internal::CaptureStderr();
+  tk::SoundPlayer::prefetch({good, missing});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  tk::SoundPlayer ahead;
+  EXPECT_TRUE(ahead.loadSound(good));
+  EXPECT_TRUE(ahead.isLoaded());
+  testing::internal::CaptureStderr();
+  tk::SoundPlayer failed;
+  EXPECT_FALSE(failed.loadSound(missing));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Couldn't load sound from " + missing + "\n");
+  EXPECT_FALSE(failed.isLoaded());
+  tk::SoundPlayer::dropPrefetched();
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// Results made ahead on threads, by key, until a load takes them. At launch the images, fonts and
+// sounds of the device class are decoded while the graphics driver loads; the loads in setup then
+// take what is ready, in their own order, and make anything that was not started themselves.
+#include <exception>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+template <class Result>
+class PrefetchStore {
+ public:
+  using Make = std::function<Result(const std::string&)>;
+
+  // Makes make(key) for each key, in the order given, on one new thread.
+  void startInOrder(const std::vector<std::string>& keys, Make make) {
+    auto jobs = std::make_shared<std::vector<std::pair<std::string, std::promise<Result>>>>();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& key : keys) {
+      std::promise<Result> promise;
+      started_.emplace(key, promise.get_future());
+      jobs->emplace_back(key, std::move(promise));
+    }
+    workers_.push_back(std::async(std::launch::async, [jobs, make] {
+      for (auto& job : *jobs) {
+        try {
+          job.second.set_value(make(job.first));
+        } catch (...) {
+          job.second.set_exception(std::current_exception());  // the load raises it, as it would have
+        }
+      }
+    }));
+  }
+
+  // Makes make(key) on a thread of its own.
+  void start(const std::string& key, Make make) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    started_.emplace(key, std::async(std::launch::async, std::move(make), key));
+  }
+
+  // What was started for key, once it is made; else make(key), made here.
+  Result takeOrMake(const std::string& key, const Make& make) {
+    std::future<Result> started;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto found = started_.find(key);
+      if (found != started_.end()) {
+        started = std::move(found->second);
+        started_.erase(found);
+      }
+    }
+    return started.valid() ? started.get() : make(key);
+  }
+
+  // Forgets what no load took, once the threads making it are done.
+  void drop() {
+    std::multimap<std::string, std::future<Result>> unused;
+    std::vector<std::future<void>> workers;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      unused.swap(started_);
+      workers.swap(workers_);
+    }
+    for (std::future<void>& worker : workers) worker.wait();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::multimap<std::string, std::future<Result>> started_;
+  std::vector<std::future<void>> workers_;
+};
+
+}  // namespace tk
