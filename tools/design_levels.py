@@ -344,8 +344,9 @@ def design(level, attempt, family=None):
 #
 # A player judges the game by its last levels, so from 61 on the families take turns by plan: each
 # level is designed in the family the plan gives it. A family is only planned up to the last level
-# whose window it can be made to reach; a dot turning about its home or two mirrored dots always
-# leave the player an easy moment to wait for, so they stop earlier. Three dots on a ring about a
+# whose window it can be made to reach: a dot on a figure-eight slows in its bends, and two mirrored
+# dots, whose tones all stand on one line, can move away from all of them at once; both leave the
+# player an easy moment to wait for, so they stop earlier. Three dots on a ring about a
 # tone cannot be won with any second tone (no point but the ring's centre is as far from all three),
 # so the ring stays a breather of the early levels.
 
