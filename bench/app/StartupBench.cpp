@@ -5,15 +5,16 @@
 #include <string>
 
 #include "RunGame.h"
+#include "TestFolder.h"
 
 namespace {
 
 void BM_Startup(benchmark::State& state) {
   const std::string width = std::to_string(state.range(0));
-  const std::string documents = makeTempDir("halvoria-bench-");
+  const TestFolder documents("halvoria-bench-");  // removed when the benchmark is done
   for (auto _ : state) {
     GameRun run = runGame({"--headless", "--screen-width", width, "--lang", "en", "--frames", "1", "--data",
-                           sourceDataDir(), "--documents", documents, "--no-gamekit"});
+                           sourceDataDir(), "--documents", documents.path(), "--no-gamekit"});
     if (run.exitStatus != 0) state.SkipWithError("the game did not start");
   }
 }
