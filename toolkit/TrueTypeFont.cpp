@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <map>
 
 #include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
