@@ -239,7 +239,7 @@ bool AppRunner::tick() {
 void AppRunner::frame() {
   app_->update();
   std::lock_guard<std::mutex> lock(renderingLock_);
-  clearAndProject();
+  clearAndProject(surface_->pixelWidth(), surface_->pixelHeight());
   app_->draw();
   takeScreenshots();
   if (graphicsState().verticalSync != verticalSync_) {
@@ -249,8 +249,8 @@ void AppRunner::frame() {
   surface_->present();
 }
 
-void AppRunner::clearAndProject() {
-  glViewport(0, 0, surface_->pixelWidth(), surface_->pixelHeight());
+void clearAndProject(int pixelWidth, int pixelHeight) {
+  glViewport(0, 0, pixelWidth, pixelHeight);
   const int* bg = graphicsState().background;
   glClearColor(bg[0] / 255.0f, bg[1] / 255.0f, bg[2] / 255.0f, bg[3] / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);

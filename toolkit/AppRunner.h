@@ -91,7 +91,6 @@ class AppRunner : private SurfaceEvents {
 
   void deliverScript();
   void frame();
-  void clearAndProject();
   void takeScreenshots();
   void waitForNextFrame();
   bool shouldEnd() const;
@@ -110,6 +109,10 @@ class AppRunner : private SurfaceEvents {
   bool endRequested_ = false;
   bool finished_ = false;
 };
+
+// The start of every frame on a surface of these device pixels: cleared to the background colour,
+// then a pixel projection with the origin at the top left of the current orientation.
+void clearAndProject(int pixelWidth, int pixelHeight);
 
 // True once SIGINT or SIGTERM has arrived (after installEndSignals).
 bool endSignalled();

@@ -4,7 +4,6 @@
 // draws them and read back as pixels.
 #include <gtest/gtest.h>
 
-#include <GLES/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "platform/Settings.h"
 #include "tests/support/TestFolder.h"
 #include "toolkit/AlertsHandler.h"
+#include "toolkit/AppRunner.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/DeviceScreen.h"
@@ -96,14 +96,7 @@ struct Game {
   void frame() { frame([this] { app.draw(); }); }
   template <class Draw>
   void frame(Draw draw) {
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrthof(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    tk::clearAndProject(width, height);
     draw();
     context.readPixels(pixels);
   }

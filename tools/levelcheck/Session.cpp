@@ -7,7 +7,6 @@
 #include <iostream>
 #include <sstream>
 
-#include <GLES/gl.h>
 
 #include "platform/Analytics.h"
 #include "platform/GameKit.h"
@@ -16,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/WorkQueue.h"
 #include "toolkit/AlertsHandler.h"
+#include "toolkit/AppRunner.h"
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/DeviceScreen.h"
@@ -128,14 +128,7 @@ void Session::tap(float x, float y) {
 }
 
 void Session::render(std::vector<unsigned char>& rgba) {
-  glViewport(0, 0, width_, height_);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrthof(0, static_cast<float>(width_), static_cast<float>(height_), 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  tk::clearAndProject(width_, height_);
   app_.draw();
   context_.readPixels(rgba);
 }
