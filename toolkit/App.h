@@ -6,11 +6,12 @@
 
 namespace tk {
 
-// Work that the launch starts before it opens the window or offscreen surface, so that it runs
-// while the graphics driver loads: called once, on the main thread, with the data folder and the
-// device screen already set (resolveDataPath and screenWidth answer as they do in setup). It must
-// only start what needs no OpenGL, such as Image::prefetch and TrueTypeFont::prefetch, and print
-// nothing. Give it before runApp.
+// Work that the launch starts while it opens the window or offscreen surface, as soon as the
+// graphics driver is loaded, so that it runs while the driver makes its context and setup begins:
+// called once, on the main thread, with the data folder and the device screen already set
+// (resolveDataPath and screenWidth answer as they do in setup). It must only start what needs no
+// OpenGL, such as Image::prefetch and TrueTypeFont::prefetch, and print nothing. Give it before
+// runApp.
 void prefetchAtLaunch(std::function<void()> start);
 
 // Takes ownership of `app` and runs it until the process ends normally (the window is closed,

@@ -91,7 +91,9 @@ AppRunner::AppRunner(const RunOptions& options) : options_(options) {}
 
 AppRunner::~AppRunner() { finish(); }
 
-bool AppRunner::open(std::string& error) {
+bool AppRunner::open(std::string& error) { return open(error, nullptr); }
+
+bool AppRunner::open(std::string& error, const DriverLoaded& driverLoaded) {
   if (surface_) return true;
   // A headless run needs no sound hardware: it mixes into OpenAL Soft's null device unless the
   // environment already chose a backend (a test capturing the mix picks the wave writer).
@@ -100,8 +102,9 @@ bool AppRunner::open(std::string& error) {
   setDeviceScreen(screen);
   graphicsState() = GraphicsState();
   surface_ = options_.headless
-                 ? openHeadlessSurface(screen.landscapeWidth, screen.landscapeHeight, error)
-                 : openDesktopWindow(screen.landscapeWidth, screen.landscapeHeight, options_.title, error);
+                 ? openHeadlessSurface(screen.landscapeWidth, screen.landscapeHeight, error, driverLoaded)
+                 : openDesktopWindow(screen.landscapeWidth, screen.landscapeHeight, options_.title, error,
+                                     driverLoaded);
   if (!surface_) return false;
   glViewport(0, 0, surface_->pixelWidth(), surface_->pixelHeight());
   return true;
@@ -116,11 +119,10 @@ bool AppRunner::launch(std::string& error) {
   const std::string bundle = options_.dataDir.empty() ? std::string(TK_DEFAULT_DATA_DIR) : options_.dataDir;
   setDataPathRoot(platform::absolutePath(bundle));
   appWindow().setOrientation(OrientationPortrait);
-  if (options_.prefetch && !surface_) {
-    setDeviceScreen(deviceScreenFor(options_.screenWidth));
-    options_.prefetch();
-  }
-  if (!open(error)) {
+  // The prefetch starts once the driver is loaded: decoding while the driver loads slows its
+  // loading more than it gains. It then runs while the context is made and setup begins.
+  const bool prefetch = options_.prefetch && !surface_;
+  if (!open(error, prefetch ? options_.prefetch : DriverLoaded())) {
     dropPrefetchedAssets();
     return false;
   }

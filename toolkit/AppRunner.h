@@ -29,7 +29,7 @@ struct RunOptions {
   std::vector<platform::Screenshot> screenshots;
   std::string dataDir;     // the bundle; empty: the built-in one
   std::string title;       // the window's title
-  std::function<void()> prefetch;  // started before the surface opens (see prefetchAtLaunch)
+  std::function<void()> prefetch;  // started once the surface's driver is loaded (see prefetchAtLaunch)
   // The process ends right after this run: an offscreen surface is then not closed at the end but
   // left for the process's end to free, which is quicker than closing the driver's context.
   bool endsProcess = false;
@@ -48,8 +48,8 @@ class AppRunner : private SurfaceEvents {
 
   // Keeps `app` in the run's shared owner until finish() deletes it.
   void adopt(BaseApp* app);
-  // Launches the adopted object: data path, portrait orientation, the prefetch, surface, the
-  // toolkit's own touch binding, setup (after which unused prefetched assets are dropped), and
+  // Launches the adopted object: data path, portrait orientation, the surface (the prefetch
+  // starting once its driver is loaded), the toolkit's own touch binding, setup (after which unused prefetched assets are dropped), and
   // becoming active. False (the object still owned) when no surface can be made.
   bool launch(std::string& error);
   bool launch(BaseApp* app, std::string& error) {
@@ -84,6 +84,7 @@ class AppRunner : private SurfaceEvents {
   void readPixels(std::vector<unsigned char>& rgbaTopDown) const;
 
  private:
+  bool open(std::string& error, const DriverLoaded& driverLoaded);
   void touch(TouchEventArgs::Type type, float x, float y, int id) override;
   void focus(bool gained) override;
   void quit() override { requestEnd(); }

@@ -70,7 +70,7 @@ class DesktopWindow : public Surface {
     if (videoStarted_) sdl.QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  bool open(int width, int height, const std::string& title, std::string& error);
+  bool open(int width, int height, const std::string& title, std::string& error, const DriverLoaded& driverLoaded);
 
   int pixelWidth() const override { return context_.width(); }
   int pixelHeight() const override { return context_.height(); }
@@ -100,7 +100,8 @@ class DesktopWindow : public Surface {
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to touch ids
 };
 
-bool DesktopWindow::open(int width, int height, const std::string& title, std::string& error) {
+bool DesktopWindow::open(int width, int height, const std::string& title, std::string& error,
+                         const DriverLoaded& driverLoaded) {
   deviceWidth_ = width;
   deviceHeight_ = height;
   if (!loadSdl(error)) return false;
@@ -137,7 +138,7 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
     error = std::string("the window could not be made (") + sdl.GetError() + ")";
     return false;
   }
-  if (!context_.create(width, height)) {
+  if (!context_.create(width, height, driverLoaded)) {
     error = "no OpenGL ES 1.1 surface to draw the window's frames on";
     return false;
   }
@@ -321,9 +322,10 @@ void DesktopWindow::handleFinger(const SDL_TouchFingerEvent& event, SurfaceEvent
 
 }  // namespace
 
-std::unique_ptr<Surface> openDesktopWindow(int width, int height, const std::string& title, std::string& error) {
+std::unique_ptr<Surface> openDesktopWindow(int width, int height, const std::string& title, std::string& error,
+                                           const DriverLoaded& driverLoaded) {
   auto window = std::make_unique<DesktopWindow>();
-  if (!window->open(width, height, title, error)) return nullptr;
+  if (!window->open(width, height, title, error, driverLoaded)) return nullptr;
   return window;
 }
 

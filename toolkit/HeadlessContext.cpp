@@ -44,11 +44,12 @@ bool fail(const char* what) {
 
 HeadlessContext::~HeadlessContext() { destroy(); }
 
-bool HeadlessContext::create(int width, int height) {
+bool HeadlessContext::create(int width, int height, const std::function<void()>& driverLoaded) {
   destroy();
   EGLDisplay display = acquireDisplay();
   if (display == EGL_NO_DISPLAY) return fail("no surfaceless EGL display");
   display_ = display;
+  if (driverLoaded) driverLoaded();
 
   if (!eglBindAPI(EGL_OPENGL_ES_API)) { destroy(); return fail("no OpenGL ES API"); }
   const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,

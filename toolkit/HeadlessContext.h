@@ -1,5 +1,6 @@
 #pragma once
 // An offscreen OpenGL ES 1.1 surface: the game's frames drawn with no window and no display.
+#include <functional>
 #include <vector>
 
 namespace tk {
@@ -12,8 +13,9 @@ class HeadlessContext {
   ~HeadlessContext();
 
   // Makes a width x height pbuffer with an OpenGL ES 1.1 context and makes it current.
-  // False (with one line on standard error) when no such surface can be made.
-  bool create(int width, int height);
+  // False (with one line on standard error) when no such surface can be made. driverLoaded, if
+  // given, is called as soon as the display's driver is loaded, before the context is made.
+  bool create(int width, int height, const std::function<void()>& driverLoaded = nullptr);
   void destroy();
 
   int width() const { return width_; }

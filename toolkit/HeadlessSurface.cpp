@@ -21,9 +21,10 @@ class HeadlessSurface : public Surface {
 
 }  // namespace
 
-std::unique_ptr<Surface> openHeadlessSurface(int width, int height, std::string& error) {
+std::unique_ptr<Surface> openHeadlessSurface(int width, int height, std::string& error,
+                                             const DriverLoaded& driverLoaded) {
   auto surface = std::make_unique<HeadlessSurface>();
-  if (!surface->context.create(width, height)) {
+  if (!surface->context.create(width, height, driverLoaded)) {
     error = "no offscreen OpenGL ES 1.1 surface of " + std::to_string(width) + " x " + std::to_string(height);
     return nullptr;
   }

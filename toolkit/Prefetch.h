@@ -1,7 +1,8 @@
 #pragma once
 // Results made ahead on threads, by key, until a load takes them. At launch the images, fonts and
-// sounds of the device class are decoded while the graphics driver loads; the loads in setup then
-// take what is ready, in their own order, and make anything that was not started themselves.
+// sounds of the device class are decoded while the graphics driver makes its context; the loads in
+// setup then take what is ready, in their own order, and make anything that was not started
+// themselves.
 #include <exception>
 #include <functional>
 #include <future>

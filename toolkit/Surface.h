@@ -1,5 +1,6 @@
 #pragma once
 // What a run draws on: a desktop window or an offscreen surface (the toolkit's own use).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +36,16 @@ class Surface {
   virtual bool paced() const = 0;
 };
 
+// Called by the openers below once the graphics driver is loaded, before its context is made.
+using DriverLoaded = std::function<void()>;
+
 // An offscreen surface of the device's landscape size. Null, with a message in `error`, on failure.
-std::unique_ptr<Surface> openHeadlessSurface(int width, int height, std::string& error);
+std::unique_ptr<Surface> openHeadlessSurface(int width, int height, std::string& error,
+                                             const DriverLoaded& driverLoaded = nullptr);
 
 // A desktop window showing the device's landscape screen, scaled down when the desktop is smaller.
 // Null, with a message in `error`, when there is no display or no OpenGL ES 1.1.
-std::unique_ptr<Surface> openDesktopWindow(int width, int height, const std::string& title, std::string& error);
+std::unique_ptr<Surface> openDesktopWindow(int width, int height, const std::string& title, std::string& error,
+                                           const DriverLoaded& driverLoaded = nullptr);
 
 }  // namespace tk

@@ -80,7 +80,9 @@ TEST(AppRunner, LaunchPointsTheDataPathAndStartsInPortrait) {
   struct Probe : tk::TouchApp {
     int widthAtSetup = 0, widthAfterTurn = 0, orientationAtSetup = 0;
     std::string dataRoot;
+    bool setupRan = false;
     void setup() override {
+      setupRan = true;
       orientationAtSetup = tk::appWindow().getOrientation();
       widthAtSetup = tk::screenWidth();
       tk::appWindow().setOrientation(tk::OrientationLandscapeLeft);
@@ -95,10 +97,21 @@ TEST(AppRunner, LaunchPointsTheDataPathAndStartsInPortrait) {
   for (const auto& device : devices) {
     tk::RunOptions options = headless(device.first, 1);
     options.dataDir = "some/data";
-    tk::AppRunner run(options);
     auto* probe = new Probe;
+    // The prefetch runs once, before setup, with the screen and the data folder already set.
+    int prefetches = 0, widthAtPrefetch = 0;
+    std::string rootAtPrefetch;
+    options.prefetch = [&] {
+      ++prefetches;
+      EXPECT_FALSE(probe->setupRan);
+      widthAtPrefetch = tk::screenWidth();
+      rootAtPrefetch = tk::getDataPathRoot();
+    };
+    tk::AppRunner run(options);
     std::string error;
     ASSERT_TRUE(run.launch(probe, error)) << error;
+    EXPECT_EQ(prefetches, 1);
+    EXPECT_EQ(widthAtPrefetch, device.first);
     EXPECT_EQ(probe->orientationAtSetup, tk::OrientationPortrait);
     EXPECT_EQ(probe->widthAtSetup, device.first);
     EXPECT_EQ(probe->widthAfterTurn, device.second);
@@ -107,6 +120,7 @@ TEST(AppRunner, LaunchPointsTheDataPathAndStartsInPortrait) {
     ASSERT_FALSE(probe->dataRoot.empty());
     EXPECT_EQ(probe->dataRoot.front(), '/');
     EXPECT_EQ(probe->dataRoot.substr(probe->dataRoot.size() - 11), "/some/data/");
+    EXPECT_EQ(rootAtPrefetch, probe->dataRoot);
   }
   // Without retina support the retina screens count points.
   tk::RunOptions options = headless(640, 1);
