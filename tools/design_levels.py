@@ -7,18 +7,22 @@ turning about a tone, a still dot and a moving one passing its mirror image, rin
 tone) with its numbers picked at random from a fixed seed, and kept only when the level checker
 (tools/levelcheck) finds no fault and its narrowest tap window lies on the curve: about 30 frames in
 the first play levels falling to about 8 in the last, with a breather at every level ending in 4.
-From level 61 on the families take turns by plan (late_plan), no one of them more than about a
-third of the levels or three in a row. Each level's comment names its family. The special screens
-101 to 105 are kept as they stand.
+Levels 6 to 60 teach (TEACHING): a slow moving dot by level 8, and every family met on a level of
+its own, wider than its neighbours, before it comes with pressure. From level 61 on the families
+take turns by plan (late_plan), no one of them more than about a third of the levels. No family
+comes three times in a row, nor twice in a row in the last twenty levels. Each level's comment
+names its family. The special screens 101 to 105 are kept as they stand.
 
-Usage: design_levels.py CHECKER DATA_DIR [FIRST]   (writes DATA_DIR/xml/levels.xml)
+Usage: design_levels.py CHECKER DATA_DIR [FIRST | --only LEVELS]   (writes DATA_DIR/xml/levels.xml)
 FIRST: keep the play levels before it as they stand and design the rest.
+LEVELS: design only these (levels and ranges, such as 8,11-12,99) and keep the rest.
 """
 import math
 import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -132,8 +136,8 @@ def kinds(rnd, k, low, high):
 
 # ---- the families ---------------------------------------------------------------------------------
 #
-# Every design belongs to a family; the level's comment in the file names it, so that the late levels
-# can be made to take turns (see late_plan).
+# Every design belongs to a family; the level's comment in the file names it, so that the levels
+# can be made to take turns (see TEACHING and late_plan).
 
 STILL, MOVING, EIGHT, MIRROR, STILL_PAIR, TURNING, PASSING, RING = (
     "still dot", "moving dot", "figure-eight", "mirrored pair", "still pair", "turning pair",
@@ -285,34 +289,73 @@ def f_ring(rnd, n):
     return (dots, tones if ok else None, f"a tone in a ring of {n} turning dots")
 
 
-def families(level, rnd):
-    """The designs a level may take, as (family, design), easiest first in each range."""
-    if level == 14:
-        return [(RING, lambda: f_ring(rnd, 3))]
-    if level > 14 and level % 10 == 4:  # breathers: two slow tones on the mirror line of two dots
-        return [(STILL_PAIR, lambda: f_mirror(rnd, 2, 0, 1, 7)), (MIRROR, lambda: f_mirror(rnd, 2, 0.015, 1, 7))]
-    if level <= 10:
-        return [(STILL, lambda: f_still(rnd, 2, 2, 9))]
-    if level <= 15:
-        return [(STILL, lambda: f_still(rnd, 2, 3, 11)), (STILL_PAIR, lambda: f_mirror(rnd, 2, 0, 3, 11))]
-    if level <= 22:
-        return [(STILL, lambda: f_still(rnd, 3, 2, 12)), (STILL_PAIR, lambda: f_mirror(rnd, 2, 0)),
-                (MOVING, lambda: f_moving(rnd, 2, 0.02))]
-    if level <= 35:
-        return [(MOVING, lambda: f_moving(rnd, 2, 0.025)), (STILL_PAIR, lambda: f_mirror(rnd, 3, 0)),
-                (TURNING, lambda: f_rotor(rnd, 1, 0.02)), (STILL, lambda: f_still(rnd, 3))]
-    if level <= 50:
-        return [(MOVING, lambda: f_moving(rnd, 3, 0.03)), (MIRROR, lambda: f_mirror(rnd, 2, 0.025)),
-                (TURNING, lambda: f_rotor(rnd, 1, 0.03)), (STILL, lambda: f_still(rnd, 4))]
-    return [(MOVING, lambda: f_moving(rnd, 3, 0.035)), (MIRROR, lambda: f_mirror(rnd, 3, 0.03)),
-            (TURNING, lambda: f_rotor(rnd, 2, 0.03)), (MOVING, lambda: f_moving(rnd, 4, 0.03))]
+# ---- the teaching curve of levels 6 to 60 ------------------------------------------------------
+#
+# The first play levels teach: two still dots' levels, then a slow moving dot, and every family of
+# the late levels is met by level 60, each first on a level of its own that is easier than the
+# levels either side of it (a wider window), so that the new idea comes alone before it comes with
+# pressure. A breather stands at every level that ends in 4 (level 14: a ring of dots about a tone).
+
+TEACHING = [  # the family of each level from 6 on
+    STILL, STILL, MOVING, STILL, STILL,                               # 6 to 10
+    STILL_PAIR, MOVING, STILL_PAIR, RING, STILL_PAIR,                 # 11 to 15
+    STILL_PAIR, MOVING, STILL, STILL_PAIR, MOVING,                    # 16 to 20
+    STILL, STILL_PAIR, STILL, STILL_PAIR, STILL_PAIR,                 # 21 to 25
+    TURNING, STILL, MOVING, STILL_PAIR, TURNING,                      # 26 to 30
+    STILL, MOVING, STILL_PAIR, STILL_PAIR, STILL,                     # 31 to 35
+    MOVING, MIRROR, TURNING, PASSING, MOVING,                         # 36 to 40
+    MIRROR, TURNING, STILL, STILL_PAIR, MIRROR,                       # 41 to 45
+    TURNING, EIGHT, MOVING, MIRROR, TURNING,                          # 46 to 50
+    MOVING, PASSING, MIRROR, STILL_PAIR, MOVING,                      # 51 to 55
+    EIGHT, MIRROR, TURNING, MOVING, PASSING,                          # 56 to 60
+]
+TEACHING_PLAN = {6 + i: name for i, name in enumerate(TEACHING)}
+TAUGHT_FROM = 7  # the first level whose family is new must be wider than its neighbours from here
+
+
+def early_design(family, level, rnd, first=False):
+    """A design of the given family for a level from 6 to 60, harder the later the level: more
+    tones, faster dots. A family's first level is gentler: its dot moves at a little over half the
+    pace, on a plain path."""
+    h = (level - 6) / 54.0
+    pace = 0.6 if first else 1.0
+    few = 2 if level <= 50 else 3  # tones of the moving families
+    if family == RING:
+        return lambda: f_ring(rnd, 3)
+    if family == STILL_PAIR and is_breather(level):
+        return lambda: f_mirror(rnd, 2, 0, 1, 7)
+    if family == STILL:
+        k = 2 if level <= 15 else 3 if level <= 35 else 4
+        low, high = (2, 9) if level <= 10 else (3, 11) if level <= 15 else (2, 12) if level <= 22 else (1, 13)
+        return lambda: f_still(rnd, k, low, high)
+    if family == STILL_PAIR:
+        low, high = (3, 11) if level <= 15 else (1, 13)
+        return lambda: f_mirror(rnd, 2 if level <= 22 else 3, 0, low, high)
+    if family == MOVING:
+        k = 2 if level <= 35 else 3 if level <= 50 else rnd.choice((3, 4))
+        low, high = (2, 10) if level <= 15 else (1, 13)
+        shapes = ("circle", "ellipse", "line") if first else SHAPES
+        return lambda: f_moving(rnd, k, pace * (0.015 + 0.02 * h), low, high, shapes)
+    if family == MIRROR:
+        shapes = ("circle", "ellipse", "line") if first else SHAPES
+        return lambda: f_mirror(rnd, few, pace * (0.02 + 0.012 * h), 1, 13, shapes)
+    if family == TURNING:
+        return lambda: f_rotor(rnd, few - 1, pace * (0.02 + 0.012 * h))
+    if family == PASSING:
+        return lambda: f_passing(rnd, few, pace * (0.02 + 0.02 * h), 3, 13)
+    if family == EIGHT:
+        return lambda: f_surrounded(rnd, few + 1, pace * (0.02 + 0.015 * h), 3, 13, ("eight",))
+    raise ValueError(family)
 
 
 def late_design(family, level, rnd):
     """A design of the given family for a level from 61 on, harder the later the level: faster
-    dots, more and faster tones, and paths that never rest."""
+    dots, more and faster tones, and paths that never rest. In the last levels a racing dot is
+    ringed by six fast tones: with fewer, its narrowest window stays above the curve."""
     h = (level - 61) / 39.0
     low = 6 + round(4 * h)  # the slowest tone allowed: fast rings pass a dot quickly
+    if family == MOVING and level >= 97:
+        return lambda: f_surrounded(rnd, 6, 0.09, 11, 13, ("circle",))
     if family == MOVING:
         return lambda: f_surrounded(rnd, rnd.choice((4, 5)), 0.05 + 0.03 * h, low + 1, 13, RESTLESS)
     if family == EIGHT:
@@ -328,19 +371,14 @@ def late_design(family, level, rnd):
     raise ValueError(family)
 
 
-def design(level, attempt, family=None):
-    """The attempt-th design of a level. From 61 on the level takes the family the plan gives it;
-    before that each family of its range in turn, a dozen tries each."""
+def design(level, attempt, family, first=False):
+    """The attempt-th design of a level in the family the plan gives it."""
     rnd = random.Random(level * 1000 + attempt)
-    if family is not None:
-        return family, late_design(family, level, rnd)()
-    choices = families(level, rnd)
-    tries = 36 if level > 75 else 12
-    name, make = choices[(level + attempt // tries) % len(choices)]
-    return name, make()
+    make = late_design(family, level, rnd) if level >= LATE else early_design(family, level, rnd, first)
+    return family, make()
 
 
-# ---- variety in the late levels ------------------------------------------------------------------
+# ---- variety ---------------------------------------------------------------------------------------
 #
 # A player judges the game by its last levels, so from 61 on the families take turns by plan: each
 # level is designed in the family the plan gives it. A family is only planned up to the last level
@@ -354,35 +392,58 @@ LATE = 61
 BREATHER = STILL_PAIR
 # family: (levels of 61 to 100 it gets, the last level it can reach)
 LATE_FAMILIES = {TURNING: (9, 100), MOVING: (8, 100), PASSING: (8, 100), EIGHT: (6, 88), MIRROR: (5, 80)}
-MOST_OF_ONE = 13  # no family takes more than about a third of the levels 61 to 100
-LONGEST_RUN = 2   # nor more than two levels in a row
+
+# The variety rules of the whole set, as the level tests check them on the shipped file too.
+LONGEST_RUNS = [(6, 100, 2),   # no family more than two levels in a row
+                (81, 100, 1)]  # nor twice in a row in the last twenty
+MOST_OF_ONE = (61, 100, 13)    # no family in more than about a third of the late levels
+MET_BY = 60                    # every late family and the breather met by this level
 
 
 def is_breather(level):
-    return level > 14 and level % 10 == 4
+    return level == 14 or level % 10 == 4
 
 
-def variety_faults(family_of, first=LATE, last=100):
-    """What breaks the variety rules in the family of each level from first to last."""
+def firsts(family_of):
+    """The levels from TAUGHT_FROM on that bring in a family: {level: family}."""
+    seen, new = set(), {}
+    for n in sorted(family_of):
+        name = family_of[n]
+        if name and name not in seen:
+            seen.add(name)
+            if n >= TAUGHT_FROM and not is_breather(n):
+                new[n] = name
+    return new
+
+
+def variety_faults(family_of):
+    """What breaks the variety rules in the family of each level (a {level: family} of 6 to 100)."""
     faults = []
+    for first, last, longest in LONGEST_RUNS:
+        seq = [family_of.get(n) for n in range(first, last + 1)]
+        for i in range(len(seq) - longest):
+            if seq[i] and len(set(seq[i:i + longest + 1])) == 1:
+                faults.append(f"{seq[i]}: levels {first + i} to {first + i + longest} in a row")
+    first, last, most = MOST_OF_ONE
     seq = [family_of.get(n) for n in range(first, last + 1)]
     for name in sorted(set(f for f in seq if f)):
-        if seq.count(name) > MOST_OF_ONE:
+        if seq.count(name) > most:
             faults.append(f"{name}: {seq.count(name)} of levels {first} to {last}")
-    for i in range(len(seq) - LONGEST_RUN):
-        if seq[i] and len(set(seq[i:i + LONGEST_RUN + 1])) == 1:
-            faults.append(f"{seq[i]}: levels {first + i} to {first + i + LONGEST_RUN} in a row")
-    for name in LATE_FAMILIES:
+    early = {family_of.get(n) for n in range(6, MET_BY + 1)}
+    for name in list(LATE_FAMILIES) + [BREATHER]:
+        if name not in early:
+            faults.append(f"{name}: not met by level {MET_BY}")
         if name not in seq:
             faults.append(f"{name}: not used from {first} on")
     return faults
 
 
 def late_plan(fixed):
-    """The family of every level from 61 to 100: the breathers, the families of the levels kept as
-    they stand (`fixed`), and for the rest, in turn, the family furthest behind its share among
-    those that can still reach the level and did not take the level before it."""
-    plan = dict(fixed)
+    """The family of every level from 6 to 100: the families of the levels kept as they stand
+    (`fixed`), the teaching plan up to 60, and from 61 on the breathers and, for the rest, in turn,
+    the family furthest behind its share among those that can still reach the level and did not
+    take the level before it or after it."""
+    plan = {**TEACHING_PLAN, **dict(fixed)}
     left = {name: share for name, (share, _) in LATE_FAMILIES.items()}
     for n in range(LATE, 101):
         if n in plan:
@@ -391,7 +452,8 @@ def late_plan(fixed):
         if is_breather(n):
             plan[n] = BREATHER
             continue
-        open_ = [name for name, (_, reach) in LATE_FAMILIES.items() if reach >= n and name != plan.get(n - 1)]
+        open_ = [name for name, (_, reach) in LATE_FAMILIES.items()
+                 if reach >= n and name not in (plan.get(n - 1), fixed.get(n + 1))]
 
         def behind(name):
             reach = LATE_FAMILIES[name][1]
@@ -403,8 +465,8 @@ def late_plan(fixed):
 
 
 def replan(plan, level):
-    """Another family for a level its family could not be made to fit, keeping the variety rules;
-    None when there is none."""
+    """Another family for a late level its family could not be made to fit, keeping the variety
+    rules; None when there is none."""
     for name, (_, reach) in sorted(LATE_FAMILIES.items(), key=lambda f: -f[1][1]):
         if name == plan[level] or reach < level:
             continue
@@ -414,18 +476,25 @@ def replan(plan, level):
     return None
 
 
-def target(level):
+def target(level, first=False):
     """The narrowest window the level should ask for on the 2x phone, and how far it may stray."""
     if level == 14:
         return None
     w = 30.0 - 22.0 * (level - 6) / 94.0
-    if level % 10 == 4:
-        return (1.5 * w, 200)
+    if is_breather(level):
+        return (36, 60)
+    if first:  # and wider than its neighbours, see wider()
+        return (max(6.0, 0.78 * w - 1), 1.3 * w + 8)
     if level > 80:  # the last twenty, closest of all: a player judges the game by its end
         return (max(6.0, 0.78 * w - 1), w + 1.5)
     if level > 60:  # the last third holds the player to the curve more closely
         return (max(6.0, 0.78 * w - 1), 1.12 * w + 1)
     return (max(6.0, 0.78 * w - 1), 1.3 * w + 2)
+
+
+# A family's first level on the 2x phone: wider than each neighbour by this many frames, and than the
+# wider of them by no more than MOST_ROOM: a new idea comes with a little more room, not as a rest.
+WIDER_BY, MOST_ROOM = 3, 6
 
 
 MAX_WAIT = 420  # frames from the first tap to the win: about seven seconds
@@ -514,10 +583,10 @@ def check(checker, data, devices):
         shutil.rmtree(out)
 
 
-def fits(level, window, wait, faults):
+def fits(level, window, wait, faults, first=False):
     if faults or window == "-" or int(wait) > MAX_WAIT:
         return False
-    t = target(level)
+    t = target(level, first)
     if t is None:
         return True
     if window == "any":
@@ -525,22 +594,57 @@ def fits(level, window, wait, faults):
     return t[0] <= int(window) <= t[1]
 
 
-def proven(level, rows, slot):
+def proven(level, rows, slot, first=False):
     """Whether the design in `slot` is a sound level `level`: no fault on any class checked, and
     its window on the curve on the 2x phone (the first class)."""
-    return fits(level, *rows[DEVICES[0]][slot]) and all(rows[d][slot][0] != "-" and not rows[d][slot][2]
-                                                        for d in rows)
+    return (fits(level, *rows[DEVICES[0]][slot], first)
+            and all(rows[d][slot][0] != "-" and not rows[d][slot][2] for d in rows))
+
+
+def wider(level, window, beside, new):
+    """Whether `window` for `level` keeps every family's first level (`new`) at least WIDER_BY frames
+    wider than each level either side of it, and no more than MOST_ROOM wider than the wider of the
+    two; `beside(m)` is the window of level m's design."""
+    if is_breather(level):
+        return True
+    others = [int(beside(m)) for m in (level - 1, level + 1)
+              if 6 <= m <= 100 and not is_breather(m) and beside(m) not in ("-", "any")]
+    if level in new and others and not max(others) + WIDER_BY <= int(window) <= max(others) + MOST_ROOM:
+        return False
+    for m in (level - 1, level + 1):
+        if m in new and beside(m) not in ("-", "any") and int(beside(m)) < int(window) + WIDER_BY:
+            return False
+    return True
 
 
 PATIENCE = 160  # designs of one family checked for a level before it tries another family
 
 
+def levels_to_design(args):
+    """The play levels named on the command line: FIRST (it and every level after it, 6 when not
+    given) or --only LEVELS (levels and ranges, such as 8,11-12,99)."""
+    if not args:
+        return set(range(6, 101))
+    if args[0] != "--only":
+        return set(range(int(args[0]), 101))
+    todo = set()
+    for part in args[1].split(","):
+        low, _, high = part.partition("-")
+        todo |= set(range(int(low), int(high or low) + 1))
+    if not todo <= set(range(6, 101)):
+        sys.exit("only the play levels 6 to 100 are designed")
+    return todo
+
+
 def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # a stopped round leaves no work folder
     checker, data = sys.argv[1], sys.argv[2]
+    todo = levels_to_design(sys.argv[3:])
     path = os.path.join(data, "xml", "levels.xml")
     blocks = level_blocks(path)
     keep = blocks[101:106]
-    first = int(sys.argv[3]) if len(sys.argv) > 3 else 6
     work = tempfile.mkdtemp(prefix="halvoria-levels-", dir=os.environ.get("TMPDIR"))
     try:
         for entry in os.listdir(data):
@@ -549,64 +653,81 @@ def main():
         os.makedirs(os.path.join(work, "xml"))
         shutil.copy(os.path.join(data, "xml", "buttons.xml"), os.path.join(work, "xml"))
         trial = os.path.join(work, "xml", "levels.xml")
-        design_levels(checker, work, trial, blocks, keep, first)
+        design_levels(checker, work, trial, blocks, keep, todo)
         shutil.copy(trial, path)
     finally:
         shutil.rmtree(work)
 
 
-def design_levels(checker, work, trial, blocks, keep, first):
-    """Designs the play levels from `first` on until every one is proven on every class; writes the
-    set to `trial`. While levels are missing, the slots of the levels already found hold further
-    designs of the missing ones, so that every round of the checker tries many."""
+def design_levels(checker, work, trial, blocks, keep, todo):
+    """Designs the play levels in `todo` until every one is proven on every class, keeping the rest
+    as they stand; writes the set to `trial`. While levels are missing, the slots of the levels
+    already found hold further designs of the missing ones, so that every round of the checker
+    tries many."""
     levels = {n: (None,) + design for n, design in hand_levels().items()}
     family = {}
-    for n in range(6, first):
+    for n in sorted(set(range(6, 101)) - todo):
         levels[n], family[n] = kept_block(n, blocks[n])
-    plan = late_plan({n: family[n] for n in range(LATE, first)})
+    plan = late_plan(family)
+    new = firsts(plan)
     attempt = {n: 0 for n in range(6, 101)}
     tried = {n: 0 for n in range(6, 101)}
-    kept = set(range(6, first))
+    kept = set(range(6, 101)) - todo
     done = set(kept)
+    found = {}  # the 2x phone's window of every level found, as it was checked
 
     def propose(n):
         while True:
-            name, (dots, tones, comment) = design(n, attempt[n], plan[n] if n >= LATE else None)
+            name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new)
             attempt[n] += 1
             if tones:
                 tried[n] += 1
                 return (name, comment, dots, tones)
 
-    for n in range(first, 101):
+    for n in sorted(todo):
         levels[n] = propose(n)
     wide = False  # once a whole set has been checked, every design is checked on every class
     for round_ in range(100):
-        missing = [n for n in range(first, 101) if n not in done]
+        missing = sorted(todo - done)
         devices = DEVICES if wide or not missing else DEVICES[:1]
+        # Slots that hold further designs of the missing levels: those of the levels found, the kept
+        # ones too once their windows are known (from the first round, which shows every level).
         spares = {}  # slot: (the missing level it tries a design for, the design)
-        for i, slot in enumerate(sorted(done - kept) if missing else []):
+        for i, slot in enumerate(sorted(done if round_ else done - kept) if missing else []):
             n = missing[i % len(missing)]
             spares[slot] = (n, propose(n))
         write_file(trial, {**levels, **{slot: d for slot, (_, d) in spares.items()}}, keep)
         rows = check(checker, work, devices)
+        for n in range(6, 101) if not missing else kept if not round_ else ():
+            found[n] = rows[DEVICES[0]][n][0]
+
+        def beside(m):
+            return found.get(m, rows[DEVICES[0]][m][0])
+
+        def sound(n, slot):
+            return proven(n, rows, slot, n in new) and wider(n, rows[DEVICES[0]][slot][0], beside, new)
         if not missing:
-            done = kept | {n for n in range(first, 101) if proven(n, rows, n)}
+            done = kept | {n for n in todo if sound(n, n)}
+            for n in todo - done:
+                del found[n]
             print(f"round {round_}: {len(done)} of 95 play levels proven on every class", flush=True)
             if len(done) == 95:
                 break
             wide = True
         else:
-            done |= {n for n in missing if proven(n, rows, n)}
+            for n in missing:
+                if sound(n, n):
+                    done.add(n)
+                    found[n] = rows[DEVICES[0]][n][0]
             for slot, (n, d) in spares.items():
-                if n not in done and proven(n, rows, slot):
+                if n not in done and sound(n, slot):
                     levels[n] = d
                     done.add(n)
+                    found[n] = rows[DEVICES[0]][slot][0]
             print(f"round {round_}: {len(done)} of 95 play levels fit on {len(devices)} class(es)",
                   f"(not yet: {' '.join(map(str, sorted(set(range(6, 101)) - done)))})" if len(done) > 85 else "",
                   flush=True)
-        for n in range(first, 101):
-            if n in done:
-                continue
+        for n in sorted(todo - done):
             if n >= LATE and tried[n] > PATIENCE:
                 other = replan(plan, n)
                 if other:
@@ -614,18 +735,18 @@ def design_levels(checker, work, trial, blocks, keep, first):
                     plan[n], tried[n] = other, 0
             levels[n] = propose(n)
     # A level still off the curve keeps the design it had.
-    for n in set(range(first, 101)) - done:
+    for n in todo - done:
         levels[n], _ = kept_block(n, blocks[n])
     write_file(trial, levels, keep)
     missing = sorted(set(range(6, 101)) - done)
     if missing:
         print("not on the curve yet:", missing)
     families = {n: (COMMENT.search(levels[n]).group(2) if isinstance(levels[n], str) else levels[n][0])
-                for n in range(LATE, 101)}
+                for n in range(6, 101)}
     for fault in variety_faults(families):
         print("variety:", fault)
-    for n in range(LATE, 101):
-        print(n, families[n])
+    for n in range(6, 101):
+        print(n, families[n], "(new)" if n in new else "")
 
 
 if __name__ == "__main__":
