@@ -1,0 +1,146 @@
+// The shipped play levels take turns by family, as their comments name them
+// (<!-- 26, turning pair: ... -->), and a family's first level gives the player more room than the
+// levels beside it, by the level checker's committed tables (which the level set test keeps true).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int firstPlayLevel = 6, lastPlayLevel = 100;
+
+std::string sourceDir() {
+  const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// level: the family its comment names.
+std::map<int, std::string> families() {
+  const std::string text = readFile(sourceDir() + "/data/xml/levels.xml");
+  const std::regex comment("<!-- (\\d+), ([a-z -]+):");
+  std::map<int, std::string> family;
+  for (std::sregex_iterator m(text.begin(), text.end(), comment), end; m != end; ++m) {
+    family[std::stoi((*m)[1])] = (*m)[2];
+  }
+  return family;
+}
+
+// level: its narrowest window on one device class; "any" and "-" are left out.
+std::map<int, int> windows(const std::string& device) {
+  std::ifstream in(sourceDir() + "/docs/levels/levels-" + device + ".tsv");
+  if (!in) ADD_FAILURE() << "no level table for " << device;
+  std::map<int, int> window;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    if (cells.size() > 4 && cells[4] != "any" && cells[4] != "-") window[std::stoi(cells[0])] = std::stoi(cells[4]);
+  }
+  return window;
+}
+
+bool isBreather(int level) { return level % 10 == 4; }
+
+using Families = std::map<int, std::string>;
+
+// Each check returns what breaks its rule over the levels first to last.
+std::vector<std::string> longestRun(const Families& f, int first, int last, int most) {
+  std::vector<std::string> faults;
+  int run = 0;
+  for (int n = first; n <= last; ++n) {
+    run = n > first && f.at(n) == f.at(n - 1) ? run + 1 : 1;
+    if (run > most) faults.push_back(f.at(n) + " up to level " + std::to_string(n));
+  }
+  return faults;
+}
+
+std::vector<std::string> mostOfOne(const Families& f, int first, int last, int most) {
+  std::map<std::string, int> count;
+  for (int n = first; n <= last; ++n) ++count[f.at(n)];
+  std::vector<std::string> faults;
+  for (const auto& [name, k] : count) {
+    if (k > most) faults.push_back(name + ": " + std::to_string(k) + " levels");
+  }
+  return faults;
+}
+
+// Every family of the levels after `last` is met from `first` to `last`.
+std::vector<std::string> metBy(const Families& f, int first, int last, int) {
+  std::set<std::string> met;
+  for (int n = first; n <= last; ++n) met.insert(f.at(n));
+  std::vector<std::string> faults;
+  for (int n = last + 1; n <= lastPlayLevel; ++n) {
+    if (!met.count(f.at(n))) faults.push_back(f.at(n) + " first at level " + std::to_string(n));
+    met.insert(f.at(n));
+  }
+  return faults;
+}
+
+// A family's first level from `first` on is wider by `by` frames than each neighbour but a breather,
+// on every device class.
+std::vector<std::string> firstIsWider(const Families& f, int first, int last, int by) {
+  std::vector<std::string> faults;
+  std::set<std::string> seen;
+  for (int n = firstPlayLevel; n <= last; ++n) {
+    if (!seen.insert(f.at(n)).second || n < first || isBreather(n)) continue;
+    for (const char* device : {"phone", "phone-retina", "tablet", "tablet-retina"}) {
+      const std::map<int, int> w = windows(device);
+      for (int m : {n - 1, n + 1}) {
+        if (isBreather(m) || !w.count(m)) continue;
+        if (!w.count(n) || w.at(n) < w.at(m) + by) {
+          faults.push_back(f.at(n) + " at level " + std::to_string(n) + " against level " + std::to_string(m) + " on " +
+                           device);
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+struct VarietyRule {
+  const char* name;
+  std::vector<std::string> (*check)(const Families&, int, int, int);
+  int first, last, limit;
+};
+
+void PrintTo(const VarietyRule& rule, std::ostream* out) { *out << rule.name; }
+
+const VarietyRule rules[] = {
+    {"NoFamilyThreeLevelsInARow", longestRun, 6, 100, 2},
+    {"NoFamilyTwiceInARowInTheLastTwenty", longestRun, 81, 100, 1},
+    {"NoFamilyInMoreThanAThirdOfTheLateLevels", mostOfOne, 61, 100, 13},
+    {"EveryLateFamilyIsMetByLevel60", metBy, 6, 60, 0},
+    {"AFamilysFirstLevelIsWiderThanItsNeighbours", firstIsWider, 7, 100, 1},
+};
+
+class Variety : public testing::TestWithParam<VarietyRule> {};
+
+TEST_P(Variety, Holds) {
+  const Families f = families();
+  for (int n = firstPlayLevel; n <= lastPlayLevel; ++n) ASSERT_TRUE(f.count(n)) << "level " << n << " names no family";
+  const VarietyRule& rule = GetParam();
+  for (const std::string& fault : rule.check(f, rule.first, rule.last, rule.limit)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, Variety, testing::ValuesIn(rules),
+                         [](const testing::TestParamInfo<VarietyRule>& info) { return info.param.name; });
+
+}  // namespace
