@@ -146,10 +146,11 @@ def level_tile(level, frames):
 
 
 def levels_sheet(binary, data, device):
+    # Each level's frames are folded into its tile at once: the frames of every level of the retina
+    # tablet held together would take some 30 GB.
     with tempfile.TemporaryDirectory(prefix="halvoria-contact-") as work:
         with ThreadPoolExecutor(os.cpu_count() or 4) as pool:
-            shots = list(pool.map(lambda n: shoot_level(binary, data, device, n, work), range(LEVELS)))
-        tiles = [level_tile(n, frames) for n, frames in enumerate(shots)]
+            tiles = list(pool.map(lambda n: level_tile(n, shoot_level(binary, data, device, n, work)), range(LEVELS)))
     return pack(tiles, 10 * tiles[0].width)
 
 
