@@ -60,6 +60,47 @@ bool hasAlpha(FIBITMAP* bitmap) {
   return FreeImage_GetBPP(bitmap) == 32 || FreeImage_IsTransparent(bitmap);
 }
 
+// A palette image of 1, 4 or 8 bits a pixel: its rows can be read through the palette straight
+// into the game's buffer, without a true-colour copy of the whole image first.
+bool isPaletteImage(FIBITMAP* bitmap) {
+  const unsigned bpp = FreeImage_GetBPP(bitmap);
+  return FreeImage_GetImageType(bitmap) == FIT_BITMAP && (bpp == 1 || bpp == 4 || bpp == 8) &&
+         FreeImage_GetPalette(bitmap) != nullptr;
+}
+
+// The colours of a palette image in R G B A order, as FreeImage's own conversion gives them: an
+// index past the transparency table is opaque.
+struct PaletteColours {
+  unsigned bitsPerPixel = 8;
+  unsigned char rgba[256][4] = {};
+};
+
+PaletteColours paletteColours(FIBITMAP* bitmap) {
+  PaletteColours colours;
+  colours.bitsPerPixel = FreeImage_GetBPP(bitmap);
+  const RGBQUAD* palette = FreeImage_GetPalette(bitmap);
+  const BYTE* opacity = FreeImage_GetTransparencyTable(bitmap);
+  const unsigned opacities = opacity ? FreeImage_GetTransparencyCount(bitmap) : 0;
+  for (unsigned i = 0; i < (1u << colours.bitsPerPixel); ++i) {
+    colours.rgba[i][0] = palette[i].rgbRed;
+    colours.rgba[i][1] = palette[i].rgbGreen;
+    colours.rgba[i][2] = palette[i].rgbBlue;
+    colours.rgba[i][3] = i < opacities ? opacity[i] : 255;
+  }
+  return colours;
+}
+
+// One row of a palette image in R G B (A) order. Pixels of 1 and 4 bits fill a byte from its top bit.
+void copyPaletteRow(const PaletteColours& colours, const BYTE* line, unsigned char* out, int width, bool alpha) {
+  const int channels = alpha ? 4 : 3;
+  for (int x = 0; x < width; ++x, out += channels) {
+    const unsigned index = colours.bitsPerPixel == 8   ? line[x]
+                           : colours.bitsPerPixel == 4 ? (line[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0Fu
+                                                       : (line[x / 8] >> (7 - x % 8)) & 0x01u;
+    std::memcpy(out, colours.rgba[index], static_cast<std::size_t>(channels));
+  }
+}
+
 // Any decoded image as 24-bit RGB or 32-bit RGBA in FreeImage's own layout.
 Bitmap toTrueColour(Bitmap bitmap, bool alpha) {
   int bpp = static_cast<int>(FreeImage_GetBPP(bitmap.get()));
@@ -93,7 +134,8 @@ Decoded decodeFile(const std::string& file) {
   Decoded d;
   Bitmap bitmap = decode(file);
   const bool alpha = bitmap && hasAlpha(bitmap.get());
-  if (bitmap) bitmap = toTrueColour(std::move(bitmap), alpha);
+  const bool palette = bitmap && isPaletteImage(bitmap.get());
+  if (bitmap && !palette) bitmap = toTrueColour(std::move(bitmap), alpha);
   if (!bitmap) return d;
   // FreeImage keeps rows bottom-up, padded to its pitch, each pixel in its own channel order.
   d.width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
@@ -101,8 +143,14 @@ Decoded decodeFile(const std::string& file) {
   d.channels = alpha ? 4 : 3;
   const std::size_t row = static_cast<std::size_t>(d.width) * d.channels;
   d.pixels.resize(row * static_cast<std::size_t>(d.height));
-  for (int y = 0; y < d.height; ++y)
-    copyRow(FreeImage_GetScanLine(bitmap.get(), d.height - 1 - y), d.pixels.data() + y * row, d.width, alpha);
+  const PaletteColours colours = palette ? paletteColours(bitmap.get()) : PaletteColours();
+  for (int y = 0; y < d.height; ++y) {
+    const BYTE* line = FreeImage_GetScanLine(bitmap.get(), d.height - 1 - y);
+    if (palette)
+      copyPaletteRow(colours, line, d.pixels.data() + y * row, d.width, alpha);
+    else
+      copyRow(line, d.pixels.data() + y * row, d.width, alpha);
+  }
   d.ok = true;
   return d;
 }

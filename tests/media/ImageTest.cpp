@@ -75,6 +75,68 @@ TEST_F(ImageTest, GreyAndPalettisedImagesBecomeRgb) {
   EXPECT_EQ(image.getPixels()[2], 0);
 }
 
+// A palette image's pixels, read through its palette, are those of FreeImage's own conversion to
+// true colour: with and without a transparency table, and at every depth FreeImage decodes to (it
+// widens a PNG's 1 bit to 8, but not a BMP's), on rows that end mid-byte.
+TEST_F(ImageTest, PaletteImagesReadAsFreeImageConvertsThem) {
+  struct Case {
+    const char* name;
+    FREE_IMAGE_FORMAT format;
+    unsigned bpp;
+    int opacities;     // entries in the transparency table; 0: none
+    unsigned decoded;  // the bits a pixel FreeImage decodes the file to
+  };
+  const Case cases[] = {{"png 1-bit transparent", FIF_PNG, 1, 1, 8}, {"png 4-bit", FIF_PNG, 4, 0, 4},
+                        {"png 8-bit", FIF_PNG, 8, 0, 8}, {"png 8-bit transparent", FIF_PNG, 8, 200, 8},
+                        {"bmp 1-bit", FIF_BMP, 1, 0, 1}, {"bmp 4-bit", FIF_BMP, 4, 0, 4}};
+  const int w = 11, h = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const unsigned colours = 1u << c.bpp;
+    FIBITMAP* made = FreeImage_Allocate(w, h, static_cast<int>(c.bpp));
+    ASSERT_NE(made, nullptr);
+    RGBQUAD* palette = FreeImage_GetPalette(made);
+    for (unsigned i = 0; i < colours; ++i)
+      palette[i] = RGBQUAD{static_cast<BYTE>(3 * i + 1), static_cast<BYTE>(255 - i), static_cast<BYTE>(7 * i), 0};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        BYTE index = static_cast<BYTE>((5 * x + 3 * y) % colours);
+        FreeImage_SetPixelIndex(made, x, y, &index);
+      }
+    std::vector<BYTE> opacity;
+    for (int i = 0; i < c.opacities; ++i) opacity.push_back(static_cast<BYTE>(40 * i + 9));
+    if (c.opacities) FreeImage_SetTransparencyTable(made, opacity.data(), c.opacities);
+    const std::string path = folder + "palette" + std::to_string(c.bpp) + "-" + std::to_string(c.opacities) +
+                             (c.format == FIF_PNG ? ".png" : ".bmp");
+    ASSERT_TRUE(FreeImage_Save(c.format, made, path.c_str(), 0));
+    FreeImage_Unload(made);
+
+    // What FreeImage's conversion makes of the same file, top row first, R G B (A).
+    FIBITMAP* read = FreeImage_Load(c.format, path.c_str(), 0);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(FreeImage_GetBPP(read), c.decoded);
+    const bool alpha = FreeImage_IsTransparent(read) != 0;
+    FIBITMAP* converted = alpha ? FreeImage_ConvertTo32Bits(read) : FreeImage_ConvertTo24Bits(read);
+    const int channels = alpha ? 4 : 3;
+    std::vector<unsigned char> expected;
+    for (int y = 0; y < h; ++y) {
+      const BYTE* line = FreeImage_GetScanLine(converted, h - 1 - y);
+      for (int x = 0; x < w; ++x, line += channels) {
+        expected.insert(expected.end(), {line[FI_RGBA_RED], line[FI_RGBA_GREEN], line[FI_RGBA_BLUE]});
+        if (alpha) expected.push_back(line[FI_RGBA_ALPHA]);
+      }
+    }
+    FreeImage_Unload(converted);
+    FreeImage_Unload(read);
+
+    tk::Image image;
+    image.setUseTexture(false);
+    ASSERT_TRUE(image.loadImage(path));
+    EXPECT_EQ(image.getBitsPerPixel(), c.opacities ? 32 : 24);
+    EXPECT_EQ(std::vector<unsigned char>(image.getPixels(), image.getPixels() + expected.size()), expected);
+  }
+}
+
 TEST_F(ImageTest, RelativePathsComeFromTheDataFolder) {
   ASSERT_TRUE(testsupport::writePng(folder + "rel.png", 2, 2, 24, testsupport::solid(2, 2, 3, {9, 9, 9, 0})));
   std::string savedRoot = tk::getDataPathRoot();
