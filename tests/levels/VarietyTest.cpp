@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,11 +31,18 @@ std::string readFile(const std::string& path) {
 
 // level: the family its comment names.
 std::map<int, std::string> families() {
-  const std::string text = readFile(sourceDir() + "/data/xml/levels.xml");
-  const std::regex comment("<!-- (\\d+), ([a-z -]+):");
+  std::istringstream lines(readFile(sourceDir() + "/data/xml/levels.xml"));
   std::map<int, std::string> family;
-  for (std::sregex_iterator m(text.begin(), text.end(), comment), end; m != end; ++m) {
-    family[std::stoi((*m)[1])] = (*m)[2];
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t open = line.find("<!-- ");
+    if (open == std::string::npos) continue;
+    std::istringstream comment(line.substr(open + 5));
+    int level = 0;
+    char comma = 0;
+    std::string name;
+    // The title, the tutorials and the special screens name no family: "<!-- 1: ..."
+    if (!(comment >> level >> comma) || comma != ',' || !std::getline(comment >> std::ws, name, ':')) continue;
+    family[level] = name;
   }
   return family;
 }
