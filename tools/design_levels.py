@@ -10,12 +10,15 @@ the first play levels falling to about 8 in the last, with a breather at every l
 Levels 6 to 60 teach (TEACHING): a slow moving dot by level 8, and every family met on a level of
 its own, wider than its neighbours, before it comes with pressure. From level 61 on the families
 take turns by plan (late_plan), no one of them more than about a third of the levels. No family
-comes three times in a row, nor twice in a row in the last twenty levels. Each level's comment
-names its family. The special screens 101 to 105 are kept as they stand.
+comes three times in a row, nor twice in a row in the last twenty levels. Two still dots' mirror
+line lies level, upright or on a slant, never the same way in two such levels close together
+(mirror_plan). Each level's comment names its family. The special screens 101 to 105 are kept as
+they stand.
 
 Usage: design_levels.py CHECKER DATA_DIR [FIRST | --only LEVELS]   (writes DATA_DIR/xml/levels.xml)
 FIRST: keep the play levels before it as they stand and design the rest.
-LEVELS: design only these (levels and ranges, such as 8,11-12,99) and keep the rest.
+LEVELS: design only these (levels and ranges, such as 8,11-12,99), each within a frame of its
+windows on the phones as it stands, and keep the rest.
 """
 import math
 import os
@@ -188,9 +191,12 @@ def f_surrounded(rnd, k, speed, low=1, high=13, shapes=RESTLESS):
     return ([d], tones, f"{k} tones about a dot on {shape}")
 
 
-def f_mirror(rnd, k, speed, low=1, high=13, shapes=SHAPES):
-    """Two dots mirrored about the middle; tones on the mirror line are always as far from both."""
-    across = rnd.random() < 0.5 or k > 3
+def f_mirror(rnd, k, speed, low=1, high=13, shapes=SHAPES, across=None):
+    """Two dots mirrored about the middle; tones on the mirror line are always as far from both.
+    `across`: the dots above and below the middle row (True) or either side of the middle column
+    (False); by chance when not given."""
+    if across is None:
+        across = rnd.random() < 0.5 or k > 3
     if speed:
         d, shape = orbit(rnd, 0, 0, speed, shapes)
     else:
@@ -210,6 +216,59 @@ def f_mirror(rnd, k, speed, low=1, high=13, shapes=SHAPES):
     ok = all(tone_fits(t, tones[:i]) for i, t in enumerate(tones)) and dot_fits(a, tones) and dot_fits(b, tones)
     what = "still" if shape == "still" else f"moving on {shape}"
     return ([a, b], tones if ok else None, f"{k} tones on the mirror line of two dots {what}")
+
+
+# The mirror line of a still pair lies one of four ways: its comment and the level tests tell them by
+# the line through the two dots, which crosses the mirror line at right angles.
+MIRROR_LINES = {  # way: (least and most angle of the mirror line in degrees, y down), words
+    "level": ((0, 0), "a level mirror line"),
+    "upright": ((90, 90), "an upright mirror line"),
+    "slanting down": ((25, 60), "a mirror line slanting down"),
+    "slanting up": ((120, 155), "a mirror line slanting up"),
+}
+MIRROR_APART = 5  # two still pairs this close in the level order lie different ways
+TONES_ON_LINE = ("either side", "to one side", "between")  # where the tones stand about the dots
+
+
+def mirror_way(dots):
+    """The way the mirror line of two dots lies (a key of MIRROR_LINES): within 5 degrees of level
+    or upright, else slanting down or up."""
+    (a, b) = dots[:2]
+    angle = (math.degrees(math.atan2(b.y - a.y, b.x - a.x)) + 90) % 180
+    if angle <= 5 or angle >= 175:
+        return "level"
+    if abs(angle - 90) <= 5:
+        return "upright"
+    return "slanting down" if angle < 90 else "slanting up"
+
+
+def f_still_pair(rnd, k, low, high, way, layout, tries=60):
+    """Two still dots and k tones on their mirror line, which lies the given way: the dots near or
+    far apart, anywhere on the screen, and the tones (`layout`) either side of them, all to one
+    side, or one of them right between the two."""
+    (least, most), line = MIRROR_LINES[way]
+    for _ in range(tries):
+        angle = math.radians(rnd.uniform(least, most))
+        ux, uy = math.cos(angle), math.sin(angle)
+        cx, cy = rnd.uniform(110, W - 110), rnd.uniform(85, H - 85)
+        half = rnd.uniform(45, 150)
+        a, b = still(cx + half * uy, cy - half * ux), still(cx - half * uy, cy + half * ux)
+        side = rnd.choice((-1, 1))
+        if layout == "between":
+            offsets = [0.0] + [side * (-1) ** i * rnd.uniform(110, 250) for i in range(k - 1)]
+        elif layout == "either side":
+            offsets = [side * (-1) ** i * rnd.uniform(60, 250) for i in range(k)]
+        else:
+            start = rnd.uniform(55, 120)
+            offsets = [side * (start + i * rnd.uniform(120, 160)) for i in range(k)]
+        tones = [Tone(cx + s * ux, cy + s * uy, kd) for s, kd in zip(offsets, kinds(rnd, k, low, high))]
+        fit = all(tone_fits(t, tones[:i]) for i, t in enumerate(tones))
+        if fit and dot_fits(a, tones) and dot_fits(b, tones):
+            apart = " close together" if half < 80 else " far apart" if half > 115 else ""
+            where = {"either side": "the tones either side of them", "to one side": "the tones to one side",
+                     "between": "a tone between them"}[layout]
+            return ([a, b], tones, f"{k} tones on {line} of two still dots{apart}, {where}")
+    return ([], None, "")
 
 
 def f_passing(rnd, k, speed, low=1, high=13):
@@ -313,7 +372,7 @@ TEACHING_PLAN = {6 + i: name for i, name in enumerate(TEACHING)}
 TAUGHT_FROM = 7  # the first level whose family is new must be wider than its neighbours from here
 
 
-def early_design(family, level, rnd, first=False):
+def early_design(family, level, rnd, first=False, line=None):
     """A design of the given family for a level from 6 to 60, harder the later the level: more
     tones, faster dots. A family's first level is gentler: its dot moves at a little over half the
     pace, on a plain path."""
@@ -323,14 +382,16 @@ def early_design(family, level, rnd, first=False):
     if family == RING:
         return lambda: f_ring(rnd, 3)
     if family == STILL_PAIR and is_breather(level):
-        return lambda: f_mirror(rnd, 2, 0, 1, 7)
+        return lambda: f_mirror(rnd, 2, 0, 1, 7, across=line and line[0] == "level")
     if family == STILL:
         k = 2 if level <= 15 else 3 if level <= 35 else 4
         low, high = (2, 9) if level <= 10 else (3, 11) if level <= 15 else (2, 12) if level <= 22 else (1, 13)
         return lambda: f_still(rnd, k, low, high)
     if family == STILL_PAIR:
         low, high = (3, 11) if level <= 15 else (1, 13)
-        return lambda: f_mirror(rnd, 2 if level <= 22 else 3, 0, low, high)
+        k = 2 if level <= 18 else rnd.choice((2, 3)) if level <= 22 else 3
+        way, layout = line or (rnd.choice(list(MIRROR_LINES)), rnd.choice(TONES_ON_LINE))
+        return lambda: f_still_pair(rnd, k, low, high, way, layout)
     if family == MOVING:
         k = 2 if level <= 35 else 3 if level <= 50 else rnd.choice((3, 4))
         low, high = (2, 10) if level <= 15 else (1, 13)
@@ -348,7 +409,7 @@ def early_design(family, level, rnd, first=False):
     raise ValueError(family)
 
 
-def late_design(family, level, rnd):
+def late_design(family, level, rnd, line=None):
     """A design of the given family for a level from 61 on, harder the later the level: faster
     dots, more and faster tones, and paths that never rest. In the last levels a racing dot is
     ringed by six fast tones: with fewer, its narrowest window stays above the curve."""
@@ -367,14 +428,18 @@ def late_design(family, level, rnd):
     if family == PASSING:
         return lambda: f_passing(rnd, rnd.choice((2, 3)), 0.04 + 0.03 * h, low - 1, 13)
     if family == STILL_PAIR:  # the breathers
-        return lambda: f_mirror(rnd, 2, 0, 1, 7)
+        return lambda: f_mirror(rnd, 2, 0, 1, 7, across=line and line[0] == "level")
     raise ValueError(family)
 
 
-def design(level, attempt, family, first=False):
-    """The attempt-th design of a level in the family the plan gives it."""
+def design(level, attempt, family, first=False, line=None):
+    """The attempt-th design of a level in the family the plan gives it (for a still pair, `line`:
+    the way its mirror line lies and where the tones stand on it)."""
     rnd = random.Random(level * 1000 + attempt)
-    make = late_design(family, level, rnd) if level >= LATE else early_design(family, level, rnd, first)
+    if level >= LATE:
+        make = late_design(family, level, rnd, line)
+    else:
+        make = early_design(family, level, rnd, first, line)
     return family, make()
 
 
@@ -476,6 +541,36 @@ def replan(plan, level):
     return None
 
 
+def least_taken(rnd, choices, taken, fallback):
+    """Of `choices`, one of those `taken` holds fewest times, by chance among equals."""
+    fewest = min((taken.count(c) for c in choices), default=0)
+    return rnd.choice([c for c in choices if taken.count(c) == fewest] or [fallback])
+
+
+def mirror_plan(plan, kept_ways):
+    """The mirror line of each still pair to design: {level: (way, where the tones stand)}. Its
+    way is one no still pair within MIRROR_APART levels takes (those kept as they stand, in
+    `kept_ways`, too), and where its tones stand differs from the still pair designed before it;
+    of the choices left, those taken least so far come first. The breathers' lines lie level or
+    upright."""
+    ways, lines = dict(kept_ways), {}
+    for n in sorted(m for m in plan if plan[m] == STILL_PAIR and m not in kept_ways):
+        rnd = random.Random(n)
+        near = {ways.get(m) for m in range(n - MIRROR_APART, n + MIRROR_APART + 1)}
+        choices = [w for w in (("level", "upright") if is_breather(n) else MIRROR_LINES) if w not in near]
+        ways[n] = least_taken(rnd, choices, list(ways.values()), "level")
+        layouts = [line[1] for line in lines.values()]
+        layout = least_taken(rnd, [t for t in TONES_ON_LINE if t not in layouts[-1:]], layouts, "between")
+        lines[n] = (ways[n], layout)
+    return lines
+
+
+def mirror_faults(ways):
+    """Still pairs within MIRROR_APART levels of each other whose mirror lines lie the same way."""
+    return [f"still pairs {n} and {m}: both {ways[n]}" for n in sorted(ways) for m in sorted(ways)
+            if n < m <= n + MIRROR_APART and ways[n] == ways[m]]
+
+
 def target(level, first=False):
     """The narrowest window the level should ask for on the 2x phone, and how far it may stray."""
     if level == 14:
@@ -549,6 +644,12 @@ def kept_block(n, block):
     return block[:m.start()] + f"<!-- {n}, {family}: {m.group(3)} -->" + block[m.end():], family
 
 
+def block_dots(block):
+    """The white dots' homes of a level as the file holds it, in design points."""
+    return [still(float(x) * W, float(y) * H)
+            for x, y in re.findall(r'type="0" x="([-\d.]+)" y="([-\d.]+)"', block)]
+
+
 def write_file(path, levels, keep):
     blocks = [levels[n] if isinstance(levels[n], str) else level_xml(n, *levels[n]) for n in range(0, 101)] + keep
     with open(path, "w") as f:
@@ -617,6 +718,17 @@ def wider(level, window, beside, new):
     return True
 
 
+STAY = 1  # frames a level redesigned by itself may stray from its window as it stood
+CURVE_DEVICES = DEVICES[:2]  # the classes on which it keeps its window: the 2x and the 1x phone
+
+
+def stays(window, old):
+    """Whether a window keeps within STAY frames of the `old` one (any window when none is given)."""
+    if old in (None, "-", "any"):
+        return True
+    return window not in ("-", "any") and abs(int(window) - int(old)) <= STAY
+
+
 PATIENCE = 160  # designs of one family checked for a level before it tries another family
 
 
@@ -653,23 +765,31 @@ def main():
         os.makedirs(os.path.join(work, "xml"))
         shutil.copy(os.path.join(data, "xml", "buttons.xml"), os.path.join(work, "xml"))
         trial = os.path.join(work, "xml", "levels.xml")
-        design_levels(checker, work, trial, blocks, keep, todo)
+        # A level redesigned by itself keeps its place on the curve: its windows as they stand on
+        # the phones.
+        before = {}
+        if sys.argv[3:4] == ["--only"]:
+            rows = check(checker, os.path.abspath(data), CURVE_DEVICES)
+            before = {device: {n: rows[device][n][0] for n in todo} for device in CURVE_DEVICES}
+        design_levels(checker, work, trial, blocks, keep, todo, before)
         shutil.copy(trial, path)
     finally:
         shutil.rmtree(work)
 
 
-def design_levels(checker, work, trial, blocks, keep, todo):
+def design_levels(checker, work, trial, blocks, keep, todo, before):
     """Designs the play levels in `todo` until every one is proven on every class, keeping the rest
-    as they stand; writes the set to `trial`. While levels are missing, the slots of the levels
-    already found hold further designs of the missing ones, so that every round of the checker
-    tries many."""
+    as they stand, and those in `before` within STAY frames of its window there on each class it
+    names ({device: {level: window}}); writes the set to `trial`. While levels are missing, the slots of the levels already found hold
+    further designs of the missing ones, so that every round of the checker tries many."""
     levels = {n: (None,) + design for n, design in hand_levels().items()}
     family = {}
     for n in sorted(set(range(6, 101)) - todo):
         levels[n], family[n] = kept_block(n, blocks[n])
     plan = late_plan(family)
     new = firsts(plan)
+    lines = mirror_plan(plan, {n: mirror_way(block_dots(levels[n])) for n in set(range(6, 101)) - todo
+                               if plan[n] == STILL_PAIR})
     attempt = {n: 0 for n in range(6, 101)}
     tried = {n: 0 for n in range(6, 101)}
     kept = set(range(6, 101)) - todo
@@ -678,7 +798,7 @@ def design_levels(checker, work, trial, blocks, keep, todo):
 
     def propose(n):
         while True:
-            name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new)
+            name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new, lines.get(n))
             attempt[n] += 1
             if tones:
                 tried[n] += 1
@@ -705,7 +825,9 @@ def design_levels(checker, work, trial, blocks, keep, todo):
             return found.get(m, rows[DEVICES[0]][m][0])
 
         def sound(n, slot):
-            return proven(n, rows, slot, n in new) and wider(n, rows[DEVICES[0]][slot][0], beside, new)
+            window = rows[DEVICES[0]][slot][0]
+            return (proven(n, rows, slot, n in new) and wider(n, window, beside, new)
+                    and all(stays(rows[d][slot][0], before[d].get(n)) for d in before if d in rows))
         if not missing:
             done = kept | {n for n in todo if sound(n, n)}
             for n in todo - done:
@@ -745,6 +867,10 @@ def design_levels(checker, work, trial, blocks, keep, todo):
                 for n in range(6, 101)}
     for fault in variety_faults(families):
         print("variety:", fault)
+    ways = {n: mirror_way(block_dots(levels[n]) if isinstance(levels[n], str) else levels[n][2])
+            for n in range(6, 101) if families[n] == STILL_PAIR}
+    for fault in mirror_faults(ways):
+        print("mirror lines:", fault)
     for n in range(6, 101):
         print(n, families[n], "(new)" if n in new else "")
 
