@@ -1,9 +1,11 @@
 // The shipped play levels take turns by family, as their comments name them
 // (<!-- 26, turning pair: ... -->), and a family's first level gives the player more room than the
 // levels beside it, by the level checker's committed tables (which the level set test keeps true).
+// Still pairs close together in the level order have their mirror lines lying different ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -61,6 +63,42 @@ std::map<int, int> windows(const std::string& device) {
     if (cells.size() > 4 && cells[4] != "any" && cells[4] != "-") window[std::stoi(cells[0])] = std::stoi(cells[4]);
   }
   return window;
+}
+
+struct Point {
+  double x, y;
+};
+
+// The value of attribute `name` in `text` from `from` on.
+double attribute(const std::string& text, std::size_t from, const std::string& name) {
+  const std::size_t at = text.find(" " + name + "=\"", from);
+  return at == std::string::npos ? 0.0 : std::stod(text.substr(at + name.size() + 3));
+}
+
+// level: the homes of its white dots in design points (480 by 320).
+std::map<int, std::vector<Point>> dotHomes() {
+  const std::string text = readFile(sourceDir() + "/data/xml/levels.xml");
+  std::map<int, std::vector<Point>> homes;
+  int level = -1;
+  for (std::size_t at = text.find("<level>"); at != std::string::npos;) {
+    const std::size_t next = text.find("<level>", at + 1);
+    ++level;
+    for (std::size_t dot = text.find("type=\"0\"", at); dot < next && dot != std::string::npos;
+         dot = text.find("type=\"0\"", dot + 1)) {
+      homes[level].push_back({480.0 * attribute(text, dot, "x"), 320.0 * attribute(text, dot, "y")});
+    }
+    at = next;
+  }
+  return homes;
+}
+
+// The way the mirror line of two dots lies: level, upright, or slanting down or up to the right.
+std::string mirrorWay(const Point& a, const Point& b) {
+  const double pi = std::acos(-1.0);
+  const double angle = std::fmod(std::atan2(b.y - a.y, b.x - a.x) * 180.0 / pi + 90.0 + 360.0, 180.0);
+  if (angle <= 5 || angle >= 175) return "level";
+  if (std::abs(angle - 90) <= 5) return "upright";
+  return angle < 90 ? "slanting down" : "slanting up";
 }
 
 bool isBreather(int level) { return level % 10 == 4; }
@@ -121,6 +159,33 @@ std::vector<std::string> firstIsWider(const Families& f, int first, int last, in
   return faults;
 }
 
+// No two still pairs within `apart` levels have mirror lines that lie the same way.
+std::vector<std::string> mirrorLinesDiffer(const Families& f, int first, int last, int apart) {
+  const std::map<int, std::vector<Point>> homes = dotHomes();
+  std::map<int, std::string> way;
+  for (int n = first; n <= last; ++n) {
+    if (f.at(n) != "still pair") continue;
+    if (!homes.count(n) || homes.at(n).size() != 2) {
+      way[n] = "?";
+      continue;
+    }
+    way[n] = mirrorWay(homes.at(n)[0], homes.at(n)[1]);
+  }
+  std::vector<std::string> faults;
+  for (const auto& [n, w] : way) {
+    if (w == "?") {
+      faults.push_back("still pair at level " + std::to_string(n) + " has not two dots");
+      continue;
+    }
+    for (int m = n + 1; m <= n + apart; ++m) {
+      if (way.count(m) && way.at(m) == w) {
+        faults.push_back("still pairs " + std::to_string(n) + " and " + std::to_string(m) + " both " + w);
+      }
+    }
+  }
+  return faults;
+}
+
 struct VarietyRule {
   const char* name;
   std::vector<std::string> (*check)(const Families&, int, int, int);
@@ -135,6 +200,7 @@ const VarietyRule rules[] = {
     {"NoFamilyInMoreThanAThirdOfTheLateLevels", mostOfOne, 61, 100, 13},
     {"EveryLateFamilyIsMetByLevel60", metBy, 6, 60, 0},
     {"AFamilysFirstLevelIsWiderThanItsNeighbours", firstIsWider, 7, 100, 1},
+    {"NearbyStillPairsTurnTheirMirrorLines", mirrorLinesDiffer, 6, 100, 5},
 };
 
 class Variety : public testing::TestWithParam<VarietyRule> {};
