@@ -9,6 +9,7 @@
 
 
 #include "platform/Analytics.h"
+#include "platform/Folders.h"
 #include "platform/GameKit.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -68,7 +69,7 @@ Session::Session(const Device& device, const std::string& dataDir, const std::st
   tk::setDeviceScreen(screen);
   tk::appWindow().enableRetina(true);
   tk::appWindow().setOrientation(tk::OrientationPortrait);
-  tk::setDataPathRoot(dataDir + "/");
+  tk::setDataPathRoot(platform::absolutePath(dataDir));  // a relative --data is taken from the working folder, as the game takes it
   width_ = screen.landscapeWidth;
   height_ = screen.landscapeHeight;
   if (!context_.create(width_, height_)) return;
