@@ -121,8 +121,7 @@ bool AppRunner::launch(std::string& error) {
   appWindow().setOrientation(OrientationPortrait);
   // The prefetch starts once the driver is loaded: decoding while the driver loads slows its
   // loading more than it gains. It then runs while the context is made and setup begins.
-  const bool prefetch = options_.prefetch && !surface_;
-  if (!open(error, prefetch ? options_.prefetch : DriverLoaded())) {
+  if (!open(error, options_.prefetch)) {
     dropPrefetchedAssets();
     return false;
   }

@@ -49,8 +49,9 @@ class AppRunner : private SurfaceEvents {
   // Keeps `app` in the run's shared owner until finish() deletes it.
   void adopt(BaseApp* app);
   // Launches the adopted object: data path, portrait orientation, the surface (the prefetch
-  // starting once its driver is loaded), the toolkit's own touch binding, setup (after which unused prefetched assets are dropped), and
-  // becoming active. False (the object still owned) when no surface can be made.
+  // starting once its driver is loaded), the toolkit's own touch binding, setup (after which
+  // unused prefetched assets are dropped), and becoming active. False (the object still owned)
+  // when no surface can be made.
   bool launch(std::string& error);
   bool launch(BaseApp* app, std::string& error) {
     adopt(app);

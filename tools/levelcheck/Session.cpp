@@ -7,7 +7,6 @@
 #include <iostream>
 #include <sstream>
 
-
 #include "platform/Analytics.h"
 #include "platform/Folders.h"
 #include "platform/GameKit.h"
@@ -69,7 +68,8 @@ Session::Session(const Device& device, const std::string& dataDir, const std::st
   tk::setDeviceScreen(screen);
   tk::appWindow().enableRetina(true);
   tk::appWindow().setOrientation(tk::OrientationPortrait);
-  tk::setDataPathRoot(platform::absolutePath(dataDir));  // a relative --data is taken from the working folder, as the game takes it
+  // A relative --data is taken from the working folder, as the game takes it.
+  tk::setDataPathRoot(platform::absolutePath(dataDir));
   width_ = screen.landscapeWidth;
   height_ = screen.landscapeHeight;
   if (!context_.create(width_, height_)) return;
