@@ -8,59 +8,47 @@ radius per frame in design points on the phones). With the dot image 24 points
 wide and the 13-point ring line, a ring lies on a still dot for (24 - 13/2) / speed
 frames: 39 frames for the slowest tone, 7 for the fastest.
 
-Colours run through the spectrum like the pitches, red for the lowest tone to pink
-for the highest, at about one perceived lightness (OKLCH L 0.76, the yellows a little lighter) so that every tone reads
-equally well on black.
+Colours run along the spectrum like the pitches, from orange for the lowest tone
+through yellow, green, blue and lilac to magenta for the highest, and stop there:
+the ramp does not come back round to the start, so the slowest and the fastest
+tone look nothing alike. Their lightness and strength alternate along the way, so
+that any two of the thirteen stay apart for every player, colour-blind ones too,
+and each is light enough to read on black and far enough from white to be seen
+on a dot. tools/check_colours.py proves those distances.
 
 Usage: make_tone_table.py DATA_DIR
 """
-import math
 import os
 import sys
 
 TYPES = 13
 SLOWEST, FASTEST = 0.45, 2.4
-LIGHTNESS, CHROMA = 0.76, 0.19
-FIRST_HUE, LAST_HUE = 25.0, 350.0
-YELLOW_LIFT = 0.09
+# Slowest to fastest, in sRGB bytes.
+COLOURS = [
+    (247, 112, 0),    # orange
+    (255, 182, 121),  # peach
+    (205, 193, 27),   # mustard
+    (154, 167, 119),  # sage
+    (160, 255, 11),   # lime
+    (17, 177, 56),    # green
+    (110, 255, 177),  # mint
+    (27, 200, 176),   # teal
+    (153, 187, 213),  # steel blue
+    (1, 154, 255),    # azure
+    (245, 207, 255),  # pale lilac
+    (175, 137, 177),  # mauve
+    (255, 65, 253),   # magenta
+]
 
 
 def speed(index):
     return round(SLOWEST * (FASTEST / SLOWEST) ** (index / (TYPES - 1)), 2)
 
 
-def oklab_to_linear_srgb(L, a, b):
-    l_ = (L + 0.3963377774 * a + 0.2158037573 * b) ** 3
-    m_ = (L - 0.1055613458 * a - 0.0638541728 * b) ** 3
-    s_ = (L - 0.0894841775 * a - 1.2914855480 * b) ** 3
-    return (4.0767416621 * l_ - 3.3077115913 * m_ + 0.2309699292 * s_,
-            -1.2684380046 * l_ + 2.6097574011 * m_ - 0.3413193965 * s_,
-            -0.0041960863 * l_ - 0.7034186147 * m_ + 1.7076147010 * s_)
-
-
-def srgb_byte(linear):
-    c = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
-    return int(round(min(max(c, 0.0), 1.0) * 255))
-
-
-def colour(index):
-    """The tone's colour in sRGB bytes; the chroma is lowered until it fits the gamut."""
-    degrees = FIRST_HUE + (LAST_HUE - FIRST_HUE) * index / (TYPES - 1)
-    hue = math.radians(degrees)
-    # Yellows look dull at the common lightness: lift them a little.
-    lightness = LIGHTNESS + YELLOW_LIFT * math.exp(-((degrees - 105.0) / 30.0) ** 2)
-    chroma = CHROMA
-    while True:
-        rgb = oklab_to_linear_srgb(lightness, chroma * math.cos(hue), chroma * math.sin(hue))
-        if all(-1e-4 <= c <= 1.0001 for c in rgb) or chroma <= 0:
-            return tuple(srgb_byte(c) for c in rgb)
-        chroma -= 0.002
-
-
 def tone_table():
     lines = ['<button speed="0" red="255" green="255" blue="255" />']
     for i in range(TYPES):
-        r, g, b = colour(i)
+        r, g, b = COLOURS[i]
         lines.append(f'<button speed="{speed(i):.2f}" red="{r}" green="{g}" blue="{b}" />')
     return "\n".join(lines) + "\n"
 
