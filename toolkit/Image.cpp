@@ -172,6 +172,8 @@ void Image::prefetch(const std::vector<std::string>& paths) {
 
 void Image::dropPrefetched() { prefetched().drop(); }
 
+PrefetchCounts Image::prefetchCounts() { return prefetched().counts(); }
+
 void Image::setUseTexture(bool use) { useTexture = use; }
 
 bool Image::loadImage(const std::string& path) {

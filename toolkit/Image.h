@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/PixelBuffer.h"
+#include "toolkit/PrefetchCounts.h"
 
 namespace tk {
 
@@ -33,6 +34,8 @@ class Image {
   static void prefetch(const std::vector<std::string>& paths);
   // Drops every decode that no loadImage has taken.
   static void dropPrefetched();
+  // What the loadImage calls of this process found.
+  static PrefetchCounts prefetchCounts();
 
   float getWidth() const { return static_cast<float>(width); }
   float getHeight() const { return static_cast<float>(height); }

@@ -252,6 +252,8 @@ void SoundPlayer::prefetch(const std::vector<std::string>& paths) {
 
 void SoundPlayer::dropPrefetched() { prefetched().drop(); }
 
+PrefetchCounts SoundPlayer::prefetchCounts() { return prefetched().counts(); }
+
 void SoundPlayer::unloadSound() { player_->unload(); }
 
 bool SoundPlayer::isLoaded() const { return player_->loaded; }

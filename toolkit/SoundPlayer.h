@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/PrefetchCounts.h"
+
 namespace tk {
 
 class SoundPlayer {
@@ -20,6 +22,8 @@ class SoundPlayer {
   // no load took.
   static void prefetch(const std::vector<std::string>& paths);
   static void dropPrefetched();
+  // What the loadSound calls of this process found.
+  static PrefetchCounts prefetchCounts();
   void unloadSound();
   bool isLoaded() const;
 

@@ -207,6 +207,8 @@ void TrueTypeFont::prefetch(const std::string& filename, int size, bool antialia
 
 void TrueTypeFont::dropPrefetched() { prefetched().drop(); }
 
+PrefetchCounts TrueTypeFont::prefetchCounts() { return prefetched().counts(); }
+
 bool TrueTypeFont::loadFont(const std::string& filename, int size, bool antialiased,
                             bool fullCharacterSet, bool /*makeContours*/, float /*simplifyAmount*/,
                             int resolution) {

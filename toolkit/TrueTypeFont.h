@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/PrefetchCounts.h"
+
 namespace tk {
 
 class Texture;
@@ -33,6 +35,8 @@ class TrueTypeFont {
                        bool fullCharacterSet = false, int resolution = 0);
   // Drops every rendering that no loadFont has taken.
   static void dropPrefetched();
+  // What the loadFont calls of this process found.
+  static PrefetchCounts prefetchCounts();
 
   // Distance between baselines of successive lines, in pixels.
   void setLineHeight(float height);
