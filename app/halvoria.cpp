@@ -123,7 +123,7 @@ void halvoria::loadAssets() {
   if (languageCode != "en") {
     for (int i = 0; i < langImageCount; ++i) {
       tk::Image image;
-      image.loadImage("img/lang/" + languageCode + "/" + tk::toString<int>(i) + a.langImageSuffix);
+      image.loadImage(langImageFile(languageCode, i, a.langImageSuffix));
       langImages.push_back(image);
     }
   }
@@ -133,6 +133,10 @@ void halvoria::loadAssets() {
   renderer->loadSheet(a.sheetFile, a.sheetSize, GL_LINEAR);
   renderer->setBrushIndex(0);
   renderer->setCircleSegments(a.circleSegments);
+}
+
+std::string langImageFile(const std::string& languageCode, int index, const std::string& suffix) {
+  return "img/lang/" + languageCode + "/" + tk::toString<int>(index) + suffix;
 }
 
 std::string toneSoundFile(int index) { return "sfx/btn/btn" + tk::toString<int>(index) + ".caf"; }

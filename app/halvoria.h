@@ -45,6 +45,9 @@ constexpr int dotType = 0;
 constexpr int toneTypes = 13;
 // The sound file of tone type index + 1 (index 0 to toneTypes - 1).
 std::string toneSoundFile(int index);
+// The file of localized text image index (0 to langImageCount - 1) of a language other than
+// English, with the device class's suffix.
+std::string langImageFile(const std::string& languageCode, int index, const std::string& suffix);
 
 // One element of a level: a white dot (type 0) or a tone (type 1 to 13). A plain record copied bit
 // for bit; only loadLevel builds it. Points use x and y; z stays 0.
