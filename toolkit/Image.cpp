@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 
 #include "toolkit/AssetFile.h"
@@ -29,17 +30,41 @@ struct Decoded {
 
 Bitmap noBitmap() { return Bitmap(nullptr, &FreeImage_Unload); }
 
-// The file's format, and its size from the header alone, before any pixel is decoded.
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+// False when a chunk of a PNG claims more bytes than the file holds after its start. libpng takes
+// a chunk's length on trust and makes room for a text or palette chunk of that length before it
+// reads a byte of it, even when it is asked for the header alone: a 60-byte file claiming 2 GiB
+// would cost as much. What else is wrong with a file is for the decoder to find.
+bool pngChunksFit(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::uint64_t size = static_cast<std::uint64_t>(in.tellg());
+  std::uint64_t at = 8;  // after the signature
+  unsigned char head[8];  // length, then type
+  while (in.seekg(static_cast<std::streamoff>(at)) && in.read(reinterpret_cast<char*>(head), sizeof head)) {
+    const std::uint64_t next = at + 12 + bigEndian32(head);  // length and type, the data, its checksum
+    if (next > size) return false;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) break;
+    at = next;
+  }
+  return true;
+}
+
+// The file's format and its size, both from what comes before its pixels, before any pixel is
+// decoded. A format whose size cannot be read without decoding it (GIF among them) is refused: a
+// few bytes claiming 60000 x 60000 pixels would otherwise be decoded before their size is known.
 FREE_IMAGE_FORMAT saneFormat(const std::string& file) {
   if (!isAssetFile(file)) return FIF_UNKNOWN;
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(file.c_str(), 0);
   if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(file.c_str());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return FIF_UNKNOWN;
-  if (FreeImage_FIFSupportsNoPixels(fif)) {
-    Bitmap header(FreeImage_Load(fif, file.c_str(), FIF_LOAD_NOPIXELS), &FreeImage_Unload);
-    if (!header || !isSaneImageSize(FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get())))
-      return FIF_UNKNOWN;
-  }
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif) || !FreeImage_FIFSupportsNoPixels(fif))
+    return FIF_UNKNOWN;
+  if (fif == FIF_PNG && !pngChunksFit(file)) return FIF_UNKNOWN;
+  Bitmap header(FreeImage_Load(fif, file.c_str(), FIF_LOAD_NOPIXELS), &FreeImage_Unload);
+  if (!header || !isSaneImageSize(FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get())))
+    return FIF_UNKNOWN;
   return fif;
 }
 
@@ -130,9 +155,16 @@ void copyRow(const BYTE* line, unsigned char* out, int width, bool alpha) {
   }
 }
 
+// 16-bit grey, which FreeImage's true-colour conversions do not take, as 8-bit grey: the high byte
+// of each sample, as its conversion of 16-bit colour keeps.
+Bitmap withoutWideGrey(Bitmap bitmap) {
+  if (!bitmap || FreeImage_GetImageType(bitmap.get()) != FIT_UINT16) return bitmap;
+  return Bitmap(FreeImage_ConvertTo8Bits(bitmap.get()), &FreeImage_Unload);
+}
+
 Decoded decodeFile(const std::string& file) {
   Decoded d;
-  Bitmap bitmap = decode(file);
+  Bitmap bitmap = withoutWideGrey(decode(file));
   const bool alpha = bitmap && hasAlpha(bitmap.get());
   const bool palette = bitmap && isPaletteImage(bitmap.get());
   if (bitmap && !palette) bitmap = toTrueColour(std::move(bitmap), alpha);

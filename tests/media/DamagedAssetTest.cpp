@@ -1,10 +1,19 @@
 // Damaged or wrong asset files (a broken install, a wrong --data folder) give the asset's one-line
 // error at once: no decode of pixels no file holds, no read that never ends, no wait on a FIFO.
+// Each load runs in a child process, so that one that hangs fails its case in seconds and one that
+// makes room for the pixels or bytes a file only claims shows in the child's memory.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <fstream>
 #include <iterator>
@@ -33,6 +42,37 @@ bool writeHugeHeaderPng(const std::string& path) {
   return true;
 }
 
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string bigEndian32(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// A 60-byte PNG: signature, the header of a 1 x 1 image, then a chunk of `type` claiming 0x7ffffff0
+// bytes, of which the file holds 19.
+std::function<bool(const std::string&)> pngWithLongChunk(const char* type) {
+  return [type](const std::string& path) {
+    if (!testsupport::writePng(path, 1, 1, 24, {10, 20, 30})) return false;
+    const std::string bytes = fileBytes(path).substr(0, 33) + bigEndian32(0x7ffffff0) + type + "Comment" +
+                              std::string(1, '\0') + "halvoria 20";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return bytes.size() == 60;
+  };
+}
+
+// A 31-byte GIF whose screen and only image claim 60000 x 60000 pixels.
+bool writeHugeGif(const std::string& path) {
+  const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 0x60, 0xEA, 0x60, 0xEA, 0x00, 0x00, 0x00,  // screen
+                                 0x2C, 0, 0, 0, 0, 0x60, 0xEA, 0x60, 0xEA, 0x00,                          // image
+                                 0x08, 0x04, 0x00, 0x01, 0x02, 0x03, 0x00, 0x3B};  // pixel codes, end
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  return sizeof bytes == 31;
+}
+
 bool writeOversizeFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -42,16 +82,21 @@ bool writeOversizeFile(const std::string& path) {
 }
 
 struct Damage {
-  const char* name;
+  std::string name;
   const char* asset;  // "image", "font" or "sound"
   std::function<bool(const std::string&)> make;
 };
+
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.asset << " " << d.name; }
 
 std::vector<Damage> damages() {
   const auto fifo = [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; };
   const auto folder = [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; };
   const auto endless = [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; };
-  std::vector<Damage> all = {{"ImageClaiming65535Squared", "image", writeHugeHeaderPng}};
+  std::vector<Damage> all = {{"ImageClaiming65535Squared", "image", writeHugeHeaderPng},
+                             {"GifNamedPngClaiming60000Squared", "image", writeHugeGif}};
+  for (const char* chunk : {"tEXt", "zTXt", "iTXt", "sPLT", "PLTE", "IDAT"})
+    all.push_back({std::string("PngWhose") + chunk + "ClaimsMoreThanTheFileHolds", "image", pngWithLongChunk(chunk)});
   for (const char* asset : {"image", "font", "sound"}) {
     all.push_back({"Fifo", asset, fifo});
     all.push_back({"Folder", asset, folder});
@@ -61,36 +106,81 @@ std::vector<Damage> damages() {
   return all;
 }
 
+// What a load in a child process did: whether it ended in time, whether it loaded, what it said,
+// and the most memory it held (in KiB, counted from the test program's own).
+struct Outcome {
+  bool ended = false;
+  bool loaded = false;
+  std::string said;
+  long extraKiB = 0;
+};
+
+// Runs load in a child whose standard error is collected; a child still running after 10 seconds
+// (a load takes milliseconds) is stopped.
+Outcome inChild(const std::function<bool()>& load) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDERR_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    _exit(load() ? 1 : 0);
+  }
+  close(pipeEnds[1]);
+  Outcome outcome;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  pollfd readable{pipeEnds[0], POLLIN, 0};
+  char chunk[4096];
+  bool closed = false;  // the child has let go of its standard error: it is exiting
+  while (!closed && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&readable, 1, 100) <= 0) continue;
+    const ssize_t got = read(pipeEnds[0], chunk, sizeof chunk);
+    closed = got <= 0;
+    if (!closed) outcome.said.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(pipeEnds[0]);
+  if (!closed) kill(child, SIGKILL);
+  int status = 0;
+  rusage used{}, own{};
+  wait4(child, &status, 0, &used);
+  getrusage(RUSAGE_SELF, &own);
+  outcome.extraKiB = used.ru_maxrss - own.ru_maxrss;
+  outcome.ended = closed && WIFEXITED(status);
+  outcome.loaded = outcome.ended && WEXITSTATUS(status) == 1;
+  return outcome;
+}
+
 class DamagedAsset : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedAsset, IsRefusedWithItsOneLine) {
   const Damage& d = GetParam();
-  const std::string path = testsupport::tempFolder() + "asset";
+  const std::string asset = d.asset;
+  const std::string path = testsupport::tempFolder() + (asset == "image" ? "goal.png" : "asset");
   ASSERT_TRUE(d.make(path)) << d.name;
 
-  testing::internal::CaptureStderr();
-  const std::string asset = d.asset;
-  bool loaded = true;
   std::string line;
+  std::function<bool()> load;
   if (asset == "image") {
-    tk::Image image;
-    image.setUseTexture(false);
-    loaded = image.loadImage(path);
-    EXPECT_EQ(image.getWidth(), 0.0f);
+    load = [&] {
+      tk::Image image;
+      image.setUseTexture(false);
+      return image.loadImage(path) || image.getWidth() != 0.0f;
+    };
     line = "Couldn't load image from " + path + "\n";
   } else if (asset == "font") {
-    tk::TrueTypeFont font;
-    loaded = font.loadFont(path, 150);
+    load = [&] { return tk::TrueTypeFont().loadFont(path, 150); };
     line = "TrueTypeFont: couldn't load font from " + path;
   } else {
-    tk::SoundPlayer sound;
-    loaded = sound.loadSound(path);
+    load = [&] { return tk::SoundPlayer().loadSound(path); };
     line = "Couldn't load sound from " + path + "\n";
   }
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(loaded);
-  EXPECT_EQ(said.rfind(line, 0), 0u) << said;
-  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  const Outcome outcome = inChild(load);
+  ASSERT_TRUE(outcome.ended) << "still loading after 10 s; said: " << outcome.said;
+  EXPECT_FALSE(outcome.loaded);
+  EXPECT_LT(outcome.extraKiB, 256 * 1024) << "refusing it took that much more memory (KiB)";
+  EXPECT_EQ(outcome.said.rfind(line, 0), 0u) << outcome.said;
+  EXPECT_EQ(outcome.said.find('\n'), outcome.said.size() - 1) << outcome.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedAsset, ::testing::ValuesIn(damages()),

@@ -73,6 +73,21 @@ TEST_F(ImageTest, GreyAndPalettisedImagesBecomeRgb) {
   EXPECT_EQ(image.getPixels()[0], 255);
   EXPECT_EQ(image.getPixels()[1], 128);
   EXPECT_EQ(image.getPixels()[2], 0);
+
+  // 16-bit grey without transparency, which FreeImage keeps as 16-bit grey: the high byte of each
+  // sample, as for 16-bit colour.
+  FIBITMAP* grey16 = FreeImage_AllocateT(FIT_UINT16, 3, 1);
+  WORD* g = reinterpret_cast<WORD*>(FreeImage_GetScanLine(grey16, 0));
+  g[0] = 0xFFFF;
+  g[1] = 0x8000;
+  g[2] = 0x00FF;
+  std::string grey16Path = folder + "grey16.png";
+  ASSERT_TRUE(FreeImage_Save(FIF_PNG, grey16, grey16Path.c_str(), PNG_DEFAULT));
+  FreeImage_Unload(grey16);
+  ASSERT_TRUE(image.loadImage(grey16Path));
+  EXPECT_EQ(image.getBitsPerPixel(), 24);
+  const std::vector<unsigned char> greys = {255, 255, 255, 128, 128, 128, 0, 0, 0};
+  EXPECT_EQ(std::vector<unsigned char>(image.getPixels(), image.getPixels() + 9), greys);
 }
 
 // A palette image's pixels, read through its palette, are those of FreeImage's own conversion to
