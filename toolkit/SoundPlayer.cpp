@@ -6,6 +6,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +82,27 @@ struct DecodedSound {
   int rate = 0;
 };
 
+// Samples stored as floating-point numbers, where full scale is 1.0.
+bool isFloatFile(const SF_INFO& info) {
+  const int samples = info.format & SF_FORMAT_SUBMASK;
+  return samples == SF_FORMAT_FLOAT || samples == SF_FORMAT_DOUBLE;
+}
+
+// Reads the frames of a float file into 16-bit samples, 1.0 at full scale and anything louder
+// clipped there. libsndfile's own reading of such a file as integers would take 1.0 as 1 (or,
+// asked to scale, divide by the loudest sample of the file, so that a quiet sound plays loud).
+short clippedSample(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<short>(std::lrint(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+}
+
+sf_count_t readFloatsAsShorts(SNDFILE* file, std::vector<short>& samples, sf_count_t frames) {
+  std::vector<float> floats(samples.size());
+  const sf_count_t read = sf_readf_float(file, floats.data(), frames);
+  std::transform(floats.begin(), floats.end(), samples.begin(), clippedSample);
+  return read;
+}
+
 // A file that is no regular file of a sane size, or whose header claims more samples than a sound
 // of the game could have, is refused.
 DecodedSound decodeSound(const std::string& path) {
@@ -92,7 +115,8 @@ DecodedSound decodeSound(const std::string& path) {
          static_cast<std::uint64_t>(info.frames) * static_cast<std::uint64_t>(info.channels) <= maxSoundSamples;
   if (d.ok) {
     d.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    sf_count_t read = sf_readf_short(file, d.samples.data(), info.frames);
+    const sf_count_t read = isFloatFile(info) ? readFloatsAsShorts(file, d.samples, info.frames)
+                                              : sf_readf_short(file, d.samples.data(), info.frames);
     d.samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
     d.channels = info.channels;
     d.rate = info.samplerate;
