@@ -2,11 +2,13 @@
 // scaled from the 480 by 320 design to the device class.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/DeviceClass.h"
 #include "app/halvoria.h"
 #include "app/Orbit.h"
 #include "platform/Log.h"
+#include "toolkit/AssetFile.h"
 #include "toolkit/DataPath.h"
 #include "xmlsettings/XmlSettings.h"
 
@@ -97,6 +99,14 @@ void fillTone(const halvoria& app, XmlSettings& xml, button& tone) {
   }
 }
 
+// Whether the tone file has an entry for the type of every tone.
+bool hasEveryEntry(XmlSettings& xml, const std::vector<button>& tones) {
+  const int entries = xml.getNumTags("button");
+  for (const button& tone : tones)
+    if (tone.type >= entries) return false;
+  return true;
+}
+
 }  // namespace
 
 void halvoria::loadLevel() {
@@ -135,8 +145,14 @@ void halvoria::loadLevel() {
   levelRead = dots > 0;
   if (!levelRead) platform::NSLog("Level %i could not be read from %s", level, levelFile);
 
-  if (xml.loadFile(tk::resolveDataPath(toneFile), false)) {
+  // A tone without its entry has no colour and no speed, so its ring never reaches a dot: say so,
+  // as for the level. The file's type is checked first, so a pipe or a device is never opened.
+  const std::string tonePath = tk::resolveDataPath(toneFile);
+  const bool toneFileRead = tk::isAssetFile(tonePath) && xml.loadFile(tonePath, false);
+  if (toneFileRead) {
     for (button& tone : tones) fillTone(*this, xml, tone);
   }
+  if (!tones.empty() && !(toneFileRead && hasEveryEntry(xml, tones)))
+    platform::NSLog("The tones of level %i could not be read from %s", level, toneFile);
   jumpToLevel = false;
 }

@@ -1,12 +1,19 @@
 // The level loader on small fixture files, and the shipped level file against its content rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/halvoria.h"
+#include "tests/support/ChildRun.h"
+#include "tests/support/TestFolder.h"
 #include "toolkit/DataPath.h"
 
 namespace {
@@ -281,6 +288,57 @@ TEST(LevelLoader, MissingFilesStillResetTheLevelValues) {
   EXPECT_FALSE(l.app.jumpToLevel);
   EXPECT_EQ(l.app.tutorialTimer, 0);
   EXPECT_EQ(l.app.selectedLevel, -7);  // set only when the level file was read
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A tone file that is missing or damaged leaves every tone of the level without its colour and its
+// speed, as before, and the log says so in one line. Each load runs in a child: one that waits on a
+// pipe fails in seconds.
+TEST(LevelLoader, ADamagedToneFileIsSaidInOneLine) {
+  std::ifstream in(fixtures() + "xml/buttons.xml", std::ios::binary);
+  const std::string intact((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto text = [](const std::string& bytes) {
+    return [bytes](const std::string& path) { return static_cast<bool>(std::ofstream(path) << bytes); };
+  };
+  const struct {
+    const char* what;
+    std::function<bool(const std::string&)> make;  // makes the tone file at the path; none: no file
+    bool said;
+  } rows[] = {
+      {"intact", text(intact), false},
+      {"missing", nullptr, true},
+      {"empty", text(""), true},
+      {"garbage", text("\x89PNG\r\n not a tone file <<"), true},
+      {"cut inside an entry", text(intact.substr(0, 70)), true},
+      {"cut after two entries", text(intact.substr(0, intact.find('\n', intact.find('\n') + 1) + 1)), true},
+      {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, true},
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, true},
+      {"a device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const TestFolder data("halvoria-tones-");
+    std::filesystem::create_directory(data / "xml");
+    std::filesystem::copy_file(fixtures() + "xml/levels.xml", data / "xml/levels.xml");
+    if (row.make) {
+      ASSERT_TRUE(row.make(data / "xml/buttons.xml"));
+    }
+    const ChildOutcome outcome = runInChild([&] {
+      Loader l(phone1x, data.path() + "/");
+      l.load(4);  // dots, and tones of types 3, 1 and 2
+      return l.app.tones.size() == 3 && l.app.goals.size() == 2;
+    });
+    ASSERT_TRUE(outcome.ended) << "still loading after 10 s";
+    EXPECT_TRUE(outcome.result);
+    EXPECT_EQ(count(outcome.said, "\n"), row.said ? 1 : 0) << outcome.said;
+    EXPECT_EQ(count(outcome.said, "The tones of level 4 could not be read from xml/buttons.xml\n"), row.said ? 1 : 0)
+        << outcome.said;
+  }
 }
 
 TEST(LevelLoader, LevelSelectStartsAtHalfTheHighestLevel) {

@@ -2,15 +2,10 @@
 // error at once: no decode of pixels no file holds, no read that never ends, no wait on a FIFO.
 // Each load runs in a child process, so that one that hangs fails its case in seconds and one that
 // makes room for the pixels or bytes a file only claims shows in the child's memory.
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +15,7 @@
 #include <string>
 
 #include "GlTestSupport.h"
+#include "tests/support/ChildRun.h"
 #include "tests/toolkit/SoundTestTone.h"
 #include "toolkit/Image.h"
 #include "toolkit/SoundPlayer.h"
@@ -106,51 +102,6 @@ std::vector<Damage> damages() {
   return all;
 }
 
-// What a load in a child process did: whether it ended in time, whether it loaded, what it said,
-// and the most memory it held (in KiB, counted from the test program's own).
-struct Outcome {
-  bool ended = false;
-  bool loaded = false;
-  std::string said;
-  long extraKiB = 0;
-};
-
-// Runs load in a child whose standard error is collected; a child still running after 10 seconds
-// (a load takes milliseconds) is stopped.
-Outcome inChild(const std::function<bool()>& load) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDERR_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    _exit(load() ? 1 : 0);
-  }
-  close(pipeEnds[1]);
-  Outcome outcome;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  pollfd readable{pipeEnds[0], POLLIN, 0};
-  char chunk[4096];
-  bool closed = false;  // the child has let go of its standard error: it is exiting
-  while (!closed && std::chrono::steady_clock::now() < deadline) {
-    if (poll(&readable, 1, 100) <= 0) continue;
-    const ssize_t got = read(pipeEnds[0], chunk, sizeof chunk);
-    closed = got <= 0;
-    if (!closed) outcome.said.append(chunk, static_cast<std::size_t>(got));
-  }
-  close(pipeEnds[0]);
-  if (!closed) kill(child, SIGKILL);
-  int status = 0;
-  rusage used{}, own{};
-  wait4(child, &status, 0, &used);
-  getrusage(RUSAGE_SELF, &own);
-  outcome.extraKiB = used.ru_maxrss - own.ru_maxrss;
-  outcome.ended = closed && WIFEXITED(status);
-  outcome.loaded = outcome.ended && WEXITSTATUS(status) == 1;
-  return outcome;
-}
-
 class DamagedAsset : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedAsset, IsRefusedWithItsOneLine) {
@@ -175,9 +126,9 @@ TEST_P(DamagedAsset, IsRefusedWithItsOneLine) {
     load = [&] { return tk::SoundPlayer().loadSound(path); };
     line = "Couldn't load sound from " + path + "\n";
   }
-  const Outcome outcome = inChild(load);
+  const ChildOutcome outcome = runInChild(load);
   ASSERT_TRUE(outcome.ended) << "still loading after 10 s; said: " << outcome.said;
-  EXPECT_FALSE(outcome.loaded);
+  EXPECT_FALSE(outcome.result);
   EXPECT_LT(outcome.extraKiB, 256 * 1024) << "refusing it took that much more memory (KiB)";
   EXPECT_EQ(outcome.said.rfind(line, 0), 0u) << outcome.said;
   EXPECT_EQ(outcome.said.find('\n'), outcome.said.size() - 1) << outcome.said;
