@@ -31,7 +31,8 @@ struct Decoded {
 Bitmap noBitmap() { return Bitmap(nullptr, &FreeImage_Unload); }
 
 std::uint32_t bigEndian32(const unsigned char* bytes) {
-  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) | bytes[3];
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         bytes[3];
 }
 
 // False when a chunk of a PNG claims more bytes than the file holds after its start. libpng takes

@@ -23,8 +23,8 @@ class Image {
   // 16-bit images become RGB, or RGBA when they carry transparency. A file that is no regular file
   // of a sane size, whose header claims more pixels than any asset has (see AssetFile.h), whose
   // format tells its size only once it is decoded (GIF among them), or a PNG with a chunk longer
-  // than the file, is refused before it is decoded. On failure the image is empty (width, height and bits per pixel
-  // 0), one line goes to standard error and false is returned.
+  // than the file, is refused before it is decoded. On failure the image is empty (width, height
+  // and bits per pixel 0), one line goes to standard error and false is returned.
   bool loadImage(const std::string& path);
 
   // Starts decoding these files on threads of their own, so that their later loadImage only takes

@@ -106,7 +106,6 @@ class PrefetchStore {
     }
   }
 
-
   std::mutex mutex_;
   std::multimap<std::string, std::future<Result>> started_;
   std::vector<std::future<void>> workers_;
