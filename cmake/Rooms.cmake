@@ -18,7 +18,8 @@ endfunction()
 # table are named by their own name, not by a dump of their bytes, so a name copied from one run
 # selects the same case in the next (ctest -R). Sounds go to OpenAL Soft's silent null device,
 # never to the machine's sound server, whose client leaves its own folders in /tmp; the tests that
-# listen pick the wave writer themselves. TIMEOUT gives the program's cases more seconds than the
+# listen pick the wave writer themselves. The software renderer draws on the test's own thread: the
+# tests run side by side, and its helper threads would only take turns with them. TIMEOUT gives the program's cases more seconds than the
 # test command's default.
 function(halvoria_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -30,7 +31,7 @@ function(halvoria_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null"
+    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null;LP_NUM_THREADS=set:0"
     ${timeout})
 endfunction()
 

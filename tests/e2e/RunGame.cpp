@@ -13,10 +13,12 @@ extern char** environ;
 
 std::string gameBinary() { return HALVORIA_BINARY; }
 
-std::string sourceDataDir() {
+std::string sourceDir() {
   const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
-  return std::string(dir ? dir : HALVORIA_SOURCE_DEFAULT) + "/data";
+  return dir ? dir : HALVORIA_SOURCE_DEFAULT;
 }
+
+std::string sourceDataDir() { return sourceDir() + "/data"; }
 
 std::string makeTempDir(const std::string& prefix) {
   const char* tmp = std::getenv("TMPDIR");

@@ -11,7 +11,8 @@ struct GameRun {
 
 // The game binary of this build.
 std::string gameBinary();
-// The source tree's data folder.
+// The source tree, and its data folder.
+std::string sourceDir();
 std::string sourceDataDir();
 // A new empty folder under the system's temporary folder.
 std::string makeTempDir(const std::string& prefix);
