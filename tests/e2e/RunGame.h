@@ -18,6 +18,10 @@ std::string sourceDataDir();
 std::string makeTempDir(const std::string& prefix);
 std::string readFile(const std::string& path);
 
+// A run longer than this is taken for a hang: the program is killed and the run fails (exit status
+// -1). The longest healthy run, a whole game under the sanitizers, takes a small part of it.
+constexpr int runTimeLimitSeconds = 240;
+
 // Runs the binary with args; extraEnv holds NAME=VALUE entries added to this process's environment.
 GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
 // The same for another program of this build.
