@@ -14,7 +14,8 @@ function(halvoria_room name)
   endif()
 endfunction()
 
-# halvoria_test(NAME [OPTIMIZED] SOURCES ... LIBS ...): a GoogleTest program registered with CTest.
+# halvoria_test(NAME [OPTIMIZED] [COST N] SOURCES ... LIBS ...): a GoogleTest program registered with
+# CTest.
 # - Cases of a table are named by their own name, not by a dump of their bytes, so a name copied from
 #   one run selects the same case in the next (ctest -R).
 # - Sounds go to OpenAL Soft's silent null device, never to the machine's sound server, whose client
@@ -24,8 +25,10 @@ endfunction()
 # - The game's code under test is built as it ships. The tests' own code is built without
 #   optimisation (OPTIMIZED: as the game is, for a program whose own code goes over many pixels),
 #   on GoogleTest's headers precompiled once for every program: quick to build, checking the same.
+# - COST marks a program of long cases: CTest starts them first, so that a fresh build's run does
+#   not end on one of them alone.
 function(halvoria_test name)
-  cmake_parse_arguments(T "OPTIMIZED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OPTIMIZED" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${halvoria_test_definitions})
@@ -35,10 +38,14 @@ function(halvoria_test name)
     target_compile_options(${name} PRIVATE -O0)
     target_precompile_headers(${name} REUSE_FROM halvoria_test_headers)
   endif()
+  set(cost "")
+  if(T_COST)
+    set(cost COST ${T_COST})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null;LP_NUM_THREADS=set:0")
+               ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null;LP_NUM_THREADS=set:0" ${cost})
 endfunction()
 
 # The precompiled GoogleTest headers the test programs share, one for each way their code is built.
