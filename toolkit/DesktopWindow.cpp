@@ -4,6 +4,9 @@
 #include <GLES/glext.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -18,11 +21,12 @@ namespace {
 // SDL is loaded when a window is first asked for: a headless run never loads it, nor the forty
 // libraries it brings along (X11, Wayland, the sound servers' clients, D-Bus, ...).
 #define TK_SDL_CALLS(X)                                                                                 \
-  X(CreateRGBSurfaceWithFormat) X(CreateWindow) X(DestroyWindow) X(FreeSurface) X(GetCurrentVideoDriver) \
-  X(GetDisplayUsableBounds) X(GetError) X(GetMouseState) X(GetWindowSize) X(GetWindowSurface)              \
-  X(InitSubSystem) X(LockSurface) X(PollEvent) X(QuitSubSystem) X(SetHint) X(SetHintWithPriority)          \
-  X(SetSurfaceBlendMode) X(UnlockSurface) X(UpdateWindowSurface) X(WaitEventTimeout) X(free) X(UpperBlit)  \
-  X(UpperBlitScaled)
+  X(CreateRGBSurfaceWithFormat) X(CreateWindow) X(DestroyWindow) X(FillRects) X(FreeSurface)               \
+  X(GetCurrentVideoDriver) X(GetDisplayUsableBounds) X(GetError) X(GetMouseState) X(GetWindowBordersSize)  \
+  X(GetWindowSize) X(GetWindowSurface) X(InitSubSystem) X(LockSurface) X(MapRGB) X(PollEvent)              \
+  X(QuitSubSystem) X(SetHint) X(SetHintWithPriority) X(SetSurfaceBlendMode) X(SetWindowMinimumSize)       \
+  X(SetWindowPosition) X(SetWindowSize) X(UnlockSurface) X(UpdateWindowSurface) X(WaitEventTimeout)       \
+  X(free) X(UpperBlit) X(UpperBlitScaled)
 
 struct SdlCalls {
 #define TK_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
@@ -87,7 +91,11 @@ class DesktopWindow : public Surface {
   void handleFinger(const SDL_TouchFingerEvent& event, SurfaceEvents& sink);
   int freeTouchId() const;
   void readFrame(SDL_Surface* target) const;
-  void toDevice(int windowX, int windowY, float& x, float& y) const;
+  bool startVideo(std::string& error);
+  bool makeWindow(const std::string& title, std::string& error);
+  void fitFrameToDesktop();
+  SDL_Rect pictureIn(int w, int h) const;
+  bool toDevice(float windowX, float windowY, float& x, float& y) const;
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
@@ -97,6 +105,8 @@ class DesktopWindow : public Surface {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   bool mouseDown_ = false;
+  SDL_Rect desk_{};  // the desktop's usable part, where the window was put
+  std::chrono::steady_clock::time_point fitUntil_{};  // zero: the window fits with its frame
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to touch ids
 };
 
@@ -104,40 +114,7 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
                          const DriverLoaded& driverLoaded) {
   deviceWidth_ = width;
   deviceHeight_ = height;
-  if (!loadSdl(error)) return false;
-  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The window's framebuffer in the display's shared memory, not a GL texture of its own.
-  sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    return false;
-  }
-  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display to open a window on (") + sdl.GetError() + ")";
-    return false;
-  }
-  videoStarted_ = true;
-  // SDL falls back to drivers that draw where nobody sees it; a window needs a real display,
-  // unless SDL_VIDEODRIVER asks for such a driver by name.
-  const char* driver = sdl.GetCurrentVideoDriver();
-  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                                 std::strcmp(driver, "evdev") == 0);
-  if (unseen && !std::getenv("SDL_VIDEODRIVER")) {
-    error = "no display to open a window on";
-    return false;
-  }
-  SDL_Rect desk{0, 0, width, height};
-  if (sdl.GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, width, height};
-  const float fit = std::min({1.0f, static_cast<float>(desk.w) / width, static_cast<float>(desk.h) / height});
-  const int shownWidth = std::max(1, static_cast<int>(width * fit));
-  const int shownHeight = std::max(1, static_cast<int>(height * fit));
-
-  window_ = sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
-                             SDL_WINDOW_SHOWN);
-  if (!window_) {
-    error = std::string("the window could not be made (") + sdl.GetError() + ")";
-    return false;
-  }
+  if (!startVideo(error) || !makeWindow(title, error)) return false;
   if (!context_.create(width, height, driverLoaded)) {
     error = "no OpenGL ES 1.1 surface to draw the window's frames on";
     return false;
@@ -153,6 +130,87 @@ bool DesktopWindow::open(int width, int height, const std::string& title, std::s
   }
   sdl.SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // the window shows the frame opaque
   return true;
+}
+
+// SDL's video on the display the environment names. With an X display and no Wayland one named,
+// SDL is kept to X: tried in turn, its Wayland driver would print its own complaint about the
+// session first, and that line reads as the real error when the X display cannot be reached.
+bool DesktopWindow::startVideo(std::string& error) {
+  if (!loadSdl(error)) return false;
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's framebuffer in the display's shared memory, not a GL texture of its own.
+  sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!x11 && !wayland && !driverNamed) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (x11 && !wayland && !driverNamed) sdl.SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = x11 && !wayland && !driverNamed
+                ? "no display to open a window on (the X display DISPLAY=" + std::string(x11) + " cannot be reached)"
+                : std::string("no display to open a window on (") + sdl.GetError() + ")";
+    return false;
+  }
+  videoStarted_ = true;
+  // SDL falls back to drivers that draw where nobody sees it; a window needs a real display,
+  // unless SDL_VIDEODRIVER asks for such a driver by name.
+  const char* driver = sdl.GetCurrentVideoDriver();
+  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                                 std::strcmp(driver, "evdev") == 0);
+  if (unseen && !driverNamed) {
+    error = "no display to open a window on";
+    return false;
+  }
+  return true;
+}
+
+// A window the window manager may resize and maximize, of the device's size or, on a smaller
+// desktop, scaled down so that it fits there together with its title bar and borders.
+bool DesktopWindow::makeWindow(const std::string& title, std::string& error) {
+  SDL_Rect desk{0, 0, deviceWidth_, deviceHeight_};
+  if (sdl.GetDisplayUsableBounds(0, &desk) != 0) desk = SDL_Rect{0, 0, deviceWidth_, deviceHeight_};
+  const float fit = std::min({1.0f, static_cast<float>(desk.w) / deviceWidth_, static_cast<float>(desk.h) / deviceHeight_});
+  const int shownWidth = std::max(1, static_cast<int>(deviceWidth_ * fit));
+  const int shownHeight = std::max(1, static_cast<int>(deviceHeight_ * fit));
+  window_ = sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shownWidth, shownHeight,
+                             SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    error = std::string("the window could not be made (") + sdl.GetError() + ")";
+    return false;
+  }
+  sdl.SetWindowMinimumSize(window_, std::max(1, deviceWidth_ / 4), std::max(1, deviceHeight_ / 4));
+  desk_ = desk;
+  fitUntil_ = fit < 1.0f ? std::chrono::steady_clock::now() + std::chrono::seconds(2)
+                         : std::chrono::steady_clock::time_point();
+  return true;
+}
+
+// A window scaled down to the desktop fills it, but its title bar and borders come on top. The
+// window manager tells their sizes a little after the window is shown; then, while that is within
+// the first two seconds, the window is made smaller, keeping the device's shape, so that it fits on
+// the desktop with its frame, and centred there. Asked on every poll until then.
+void DesktopWindow::fitFrameToDesktop() {
+  if (fitUntil_ == std::chrono::steady_clock::time_point()) return;
+  if (std::chrono::steady_clock::now() > fitUntil_) {
+    fitUntil_ = {};
+    return;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+  if (sdl.GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+  if (top == 0 && left == 0 && bottom == 0 && right == 0) return;  // not known yet
+  fitUntil_ = {};
+  sdl.GetWindowSize(window_, &w, &h);
+  const SDL_Rect& desk = desk_;
+  const int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
+  if ((w <= roomWidth && h <= roomHeight) || roomWidth < 1 || roomHeight < 1) return;
+  const float fit = std::min(static_cast<float>(roomWidth) / deviceWidth_, static_cast<float>(roomHeight) / deviceHeight_);
+  w = std::max(1, static_cast<int>(deviceWidth_ * fit));
+  h = std::max(1, static_cast<int>(deviceHeight_ * fit));
+  sdl.SetWindowSize(window_, w, h);
+  sdl.SetWindowPosition(window_, desk.x + left + (roomWidth - w) / 2, desk.y + top + (roomHeight - h) / 2);
 }
 
 // The frame into `target` (of the device's size), top row first. OpenGL gives the rows bottom
@@ -186,29 +244,50 @@ void DesktopWindow::present() {
   if (!shown) return;
   // A window of the device's size in the read layout (X, R, G, B words) takes the frame directly.
   const Uint32 format = shown->format->format;
-  const bool direct = shown->w == deviceWidth_ && shown->h == deviceHeight_ && readFormat_ == GL_BGRA_EXT &&
+  const bool deviceSized = shown->w == deviceWidth_ && shown->h == deviceHeight_;
+  const bool direct = deviceSized && readFormat_ == GL_BGRA_EXT &&
                       (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
   if (direct) {
     if (SDL_MUSTLOCK(shown)) sdl.LockSurface(shown);
     readFrame(shown);
     if (SDL_MUSTLOCK(shown)) sdl.UnlockSurface(shown);
+  } else if (deviceSized) {
+    readFrame(frame_);
+    sdl.UpperBlit(frame_, nullptr, shown, nullptr);
   } else {
     readFrame(frame_);
-    if (shown->w == deviceWidth_ && shown->h == deviceHeight_)
-      sdl.UpperBlit(frame_, nullptr, shown, nullptr);
+    SDL_Rect at = pictureIn(shown->w, shown->h);
+    // The bars: the two sides of the window that the picture leaves over.
+    std::array<SDL_Rect, 2> bars{};
+    if (at.w < shown->w)
+      bars = {{{0, 0, at.x, shown->h}, {at.x + at.w, 0, shown->w - at.x - at.w, shown->h}}};
     else
-      sdl.UpperBlitScaled(frame_, nullptr, shown, nullptr);
+      bars = {{{0, 0, shown->w, at.y}, {0, at.y + at.h, shown->w, shown->h - at.y - at.h}}};
+    sdl.FillRects(shown, bars.data(), 2, sdl.MapRGB(shown->format, 0, 0, 0));
+    sdl.UpperBlitScaled(frame_, nullptr, shown, &at);
   }
   sdl.UpdateWindowSurface(window_);
 }
 
-// A position in window coordinates to device pixels: the picture fills the window, so each axis
-// has its own factor once the window manager has given the window another shape.
-void DesktopWindow::toDevice(int windowX, int windowY, float& x, float& y) const {
+// Where the picture lies in a window of w x h: the device's shape, as large as fits, centred.
+SDL_Rect DesktopWindow::pictureIn(int w, int h) const {
+  if (w <= 0 || h <= 0) return SDL_Rect{0, 0, deviceWidth_, deviceHeight_};
+  const double scale = std::min(static_cast<double>(w) / deviceWidth_, static_cast<double>(h) / deviceHeight_);
+  const int pw = std::clamp(static_cast<int>(std::lround(deviceWidth_ * scale)), 1, w);
+  const int ph = std::clamp(static_cast<int>(std::lround(deviceHeight_ * scale)), 1, h);
+  return SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+// A position in window coordinates to device pixels through the picture's rectangle. False when it
+// lies on a bar beside the picture; (x, y) is then the nearest point of the picture's edge.
+bool DesktopWindow::toDevice(float windowX, float windowY, float& x, float& y) const {
   int w = 0, h = 0;
   sdl.GetWindowSize(window_, &w, &h);
-  x = w > 0 ? static_cast<float>(windowX) * deviceWidth_ / w : static_cast<float>(windowX);
-  y = h > 0 ? static_cast<float>(windowY) * deviceHeight_ / h : static_cast<float>(windowY);
+  const SDL_Rect at = pictureIn(w, h);
+  const float px = (windowX - at.x) * deviceWidth_ / at.w, py = (windowY - at.y) * deviceHeight_ / at.h;
+  x = std::clamp(px, 0.0f, static_cast<float>(deviceWidth_ - 1));
+  y = std::clamp(py, 0.0f, static_cast<float>(deviceHeight_ - 1));
+  return px >= 0 && py >= 0 && px < deviceWidth_ && py < deviceHeight_;
 }
 
 void DesktopWindow::pollEvents(SurfaceEvents& sink, int timeoutMs) {
@@ -218,6 +297,7 @@ void DesktopWindow::pollEvents(SurfaceEvents& sink, int timeoutMs) {
     handle(event, sink);
   }
   while (sdl.PollEvent(&event)) handle(event, sink);
+  fitFrameToDesktop();
 }
 
 void DesktopWindow::handle(const SDL_Event& event, SurfaceEvents& sink) {
@@ -263,12 +343,13 @@ void DesktopWindow::handleWindow(const SDL_WindowEvent& event, SurfaceEvents& si
 }
 
 // The mouse is touch 0. SDL also reports every finger as a mouse: those copies are skipped, since
-// the finger events carry each contact once.
+// the finger events carry each contact once. A press on a bar beside the picture is no touch; a
+// touch dragged onto a bar stays at the picture's edge.
 void DesktopWindow::handleMouse(const SDL_Event& event, SurfaceEvents& sink) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
     float x = 0, y = 0;
-    toDevice(event.motion.x, event.motion.y, x, y);
+    toDevice(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), x, y);
     if (mouseDown_) {
       sink.touch(TouchEventArgs::move, x, y, 0);
     } else if (BaseApp* app = sink.hooks()) {
@@ -279,9 +360,9 @@ void DesktopWindow::handleMouse(const SDL_Event& event, SurfaceEvents& sink) {
   const SDL_MouseButtonEvent& button = event.button;
   if (button.which == SDL_TOUCH_MOUSEID) return;
   float x = 0, y = 0;
-  toDevice(button.x, button.y, x, y);
+  const bool onPicture = toDevice(static_cast<float>(button.x), static_cast<float>(button.y), x, y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
-    if (mouseDown_) return;  // a second button while one is held is the same touch
+    if (mouseDown_ || !onPicture) return;  // a second button while one is held is the same touch
     mouseDown_ = true;
     if (button.clicks == 2) sink.touch(TouchEventArgs::doubleTap, x, y, 0);
     sink.touch(TouchEventArgs::down, x, y, 0);
@@ -300,11 +381,15 @@ int DesktopWindow::freeTouchId() const {
   }
 }
 
+// A finger's position comes as a fraction of the window's size; a finger put down on a bar is no touch.
 void DesktopWindow::handleFinger(const SDL_TouchFingerEvent& event, SurfaceEvents& sink) {
-  const float x = event.x * deviceWidth_, y = event.y * deviceHeight_;
+  int w = 0, h = 0;
+  sdl.GetWindowSize(window_, &w, &h);
+  float x = 0, y = 0;
+  const bool onPicture = toDevice(event.x * w, event.y * h, x, y);
   auto known = fingers_.find(event.fingerId);
   if (event.type == SDL_FINGERDOWN) {
-    if (known != fingers_.end()) return;
+    if (known != fingers_.end() || !onPicture) return;
     const int id = freeTouchId();
     fingers_[event.fingerId] = id;
     sink.touch(TouchEventArgs::down, x, y, id);
