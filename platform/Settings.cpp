@@ -126,36 +126,8 @@ void removeSecretsFromEnvironment() { unsetenv("HALVORIA_ANALYTICS_KEY"); }
 
 std::string settingsHelp() {
   return
-      "Usage: halvoria [options]\n"
-      "\n"
-      "Device and run:\n"
-      "  --device NAME          phone, phone-retina (default), tablet or tablet-retina\n"
-      "  --screen-width N       the device's portrait width in pixels instead of a name\n"
-      "  --headless             run on an offscreen surface, frames as fast as they go\n"
-      "  --frames N             end normally after N frames\n"
-      "  --script FILE          inject events: 'FRAME down|move|up|doubletap|cancel X Y [ID]'\n"
-      "                         or 'FRAME lostfocus|gotfocus|memorywarning|quit', one a line\n"
-      "  --screenshot FRAME:FILE.png   write that frame as PNG (may be repeated)\n"
-      "  --fill-shots-only      headless: only the screenshots' frames fill their pixels; the others\n"
-      "                         make every drawing call but fill nothing (quicker long runs)\n"
-      "  --data DIR             the game's data folder\n"
-      "\n"
-      "Services:\n"
-      "  --lang CODE            first preferred language (else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-      "  --documents DIR        the documents folder (default $XDG_DATA_HOME/halvoria,\n"
-      "                         else ~/.local/share/halvoria)\n"
-      "  --cloud DIR            the cloud container folder (or HALVORIA_CLOUD_DIR); none: no access\n"
-      "  --no-cloud-support     the system has no cloud documents at all\n"
-      "  --no-gamekit           Game Center is not there\n"
-      "  --gamecenter-refuse    Game Center refuses the sign-in\n"
-      "  --help                 this text\n"
-      "\n"
-      "Environment:\n"
-      "  HALVORIA_CLOUD_DIR     the cloud container folder\n"
-      "  HALVORIA_ANALYTICS_KEY the usage-analytics application key (never shown)\n"
-      "  HALVORIA_REVIEW_URL    the address of the store's review page (http or https)\n"
-      "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the preferred languages, without --lang\n"
-      "  XDG_DATA_HOME, HOME    where the documents folder lies, without --documents\n";
+#include "platform/HelpText.h"
+      ;
 }
 
 namespace {
