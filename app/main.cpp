@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StartChecks.h"
 #include "app/StartupPrefetch.h"
 #include "app/halvoria.h"
 #include "platform/Settings.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The options and environment of this run. Returns false when the process should end now, with
-// `status` as its exit status.
+// The options and environment of this run, and what they name on disk. Returns false when the
+// process should end now, with `status` as its exit status.
 bool readSettings(int argc, char* argv[], int& status) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::SettingsResult result =
@@ -31,7 +32,8 @@ bool readSettings(int argc, char* argv[], int& status) {
   }
   platform::setSettings(result.settings);
   platform::removeSecretsFromEnvironment();
-  return true;
+  status = 2;
+  return checkBeforeStart(platform::settings());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,32 @@ bool makeFolders(const std::string& path) {
   }
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+std::string whyNoAccess(const std::string& folder, int mode) {
+  struct stat info {};
+  if (stat(folder.c_str(), &info) != 0) return std::strerror(errno);
+  if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+  if (access(folder.c_str(), mode) != 0) return std::strerror(errno);
+  return "";
+}
+}  // namespace
+
+std::string whyCannotWriteIn(const std::string& folder) { return whyNoAccess(folder, W_OK | X_OK); }
+
+std::string whyCannotReadIn(const std::string& folder) { return whyNoAccess(folder, R_OK | X_OK); }
+
+std::string whyCannotWriteFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+  }
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string why = whyCannotWriteIn(folder);
+  return why.empty() ? why : folder + ": " + why;
 }
 
 std::string documentsDirectory() {

@@ -13,6 +13,16 @@ std::string documentsDirectory();
 // The path taken from the current folder when it is relative; unchanged when it begins with "/".
 std::string absolutePath(const std::string& path);
 
+// Why no file can be made in `folder` ("No such file or directory", "it is not a folder",
+// "Permission denied", ...); empty when one can.
+std::string whyCannotWriteIn(const std::string& folder);
+
+// Why `folder` cannot be read as a folder; empty when it can.
+std::string whyCannotReadIn(const std::string& folder);
+
+// Why the file at `path` cannot be written (made anew or replaced); empty when it can.
+std::string whyCannotWriteFile(const std::string& path);
+
 // Makes a folder and its missing parents (mode 0700 for new ones). True when it exists afterwards.
 bool makeFolders(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 namespace {
@@ -117,6 +118,12 @@ SettingsResult parseSettings(const std::vector<std::string>& args, const Environ
     } else {
       return fail("unknown option '" + arg + "' (see --help)");
     }
+  }
+  for (const Screenshot& shot : s.screenshots) {
+    if (s.frames >= 0 && shot.frame >= s.frames)
+      return fail("--screenshot " + std::to_string(shot.frame) + ":" + shot.file + ": frame " +
+                  std::to_string(shot.frame) + " is never drawn, since --frames " + std::to_string(s.frames) +
+                  " ends the run before it");
   }
   result.ok = true;
   return result;

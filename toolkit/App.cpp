@@ -21,13 +21,15 @@ void exitCallback() {
   if (processRun) processRun->finish();
 }
 
-[[noreturn]] void failToStart(const std::string& title, const std::string& what, bool suggestHeadless) {
+// A script that cannot be used is a usage error (status 2); a run that cannot start ends with 1.
+[[noreturn]] void failToStart(const std::string& title, const std::string& what, bool suggestHeadless,
+                              int status = 1) {
   std::fprintf(stderr, "%s: %s.\n", title.c_str(), what.c_str());
   if (suggestHeadless)
     std::fprintf(stderr,
                  "To run without a display, add --headless, for example: --headless --frames 600 "
                  "--screenshot 599:frame.png (--help lists every option).\n");
-  std::exit(1);
+  std::exit(status);
 }
 
 }  // namespace
@@ -49,12 +51,13 @@ void runApp(BaseApp* app) {
   resetElapsedTimeCounter();
   installEndSignals();
 
-  if (!scriptRead) failToStart(options.title, scriptError, false);
+  if (!scriptRead) failToStart(options.title, scriptError, false, 2);
   std::string error;
   if (!processRun->launch(error)) failToStart(options.title, error, !options.headless);
   processRun->runToEnd();
   exitCallback();
-  std::exit(0);
+  // A run asked for screenshots has failed when it did not write every one of them.
+  std::exit(processRun->reportMissedScreenshots(options.title) ? 1 : 0);
 }
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Folders.h"
@@ -303,8 +304,19 @@ void AppRunner::takeScreenshots() {
   for (const platform::Screenshot& shot : options_.screenshots) {
     if (shot.frame != tick_) continue;
     if (pixels.empty()) readPixels(pixels);
-    writePng(shot.file, pixels, surface_->pixelWidth(), surface_->pixelHeight());
+    if (!writePng(shot.file, pixels, surface_->pixelWidth(), surface_->pixelHeight())) screenshotFailed_ = true;
   }
+}
+
+bool AppRunner::reportMissedScreenshots(const std::string& title) const {
+  bool missed = screenshotFailed_;  // writePng has said why
+  for (const platform::Screenshot& shot : options_.screenshots) {
+    if (shot.frame < tick_) continue;  // its frame came: written or said to have failed
+    std::fprintf(stderr, "%s: no screenshot %s: the run ended after %ld frames, before frame %ld.\n", title.c_str(),
+                 shot.file.c_str(), tick_, shot.frame);
+    missed = true;
+  }
+  return missed;
 }
 
 void AppRunner::waitForNextFrame() {

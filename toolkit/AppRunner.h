@@ -80,6 +80,10 @@ class AppRunner : private SurfaceEvents {
   // Asks the run to end after the current tick (window closed, a signal, a script's quit).
   void requestEnd() { endRequested_ = true; }
 
+  // Says on standard error which screenshots were not written (their frame was never reached, or the
+  // file could not be written, as writePng said then). True when there was one.
+  bool reportMissedScreenshots(const std::string& title) const;
+
   bool isActive() const { return active_; }
   bool isLaunched() const { return launched_; }
   long frameNumber() const { return tick_; }
@@ -109,6 +113,7 @@ class AppRunner : private SurfaceEvents {
   std::mutex renderingLock_;
   std::set<int> touchesDown_;
   std::size_t nextScript_ = 0;
+  bool screenshotFailed_ = false;  // a screenshot's file could not be written
   long tick_ = 0;
   double nextFrameAt_ = 0.0;  // seconds on the steady clock
   bool verticalSync_ = false;

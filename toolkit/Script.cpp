@@ -1,6 +1,10 @@
 #include "toolkit/Script.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -66,9 +70,15 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    error = "cannot read the script " + path + ": it is a folder";
+    return false;
+  }
+  errno = 0;
   std::ifstream file(path);
   if (!file) {
-    error = "cannot read the script " + path;
+    error = "cannot read the script " + path + ": " + (errno ? std::strerror(errno) : "it cannot be opened");
     return false;
   }
   std::ostringstream text;

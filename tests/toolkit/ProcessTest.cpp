@@ -54,7 +54,7 @@ TEST(Process, ABadScriptIsReportedWithItsLine) {
   std::fputs("0 down 1 1\n1 wave 1 1\n", f);
   std::fclose(f);
   Outcome o = run(kApp + " --headless --script " + script);
-  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.exitCode, 2);  // a usage error, as every bad option is
   EXPECT_NE(o.output.find("line 2: unknown event 'wave'"), std::string::npos) << o.output;
 }
 
