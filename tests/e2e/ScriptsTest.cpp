@@ -147,7 +147,7 @@ const char* const kPlayPackages =
     "libegl-mesa0 libgl1-mesa-dri libfreeimage-dev libfreetype-dev zlib1g-dev libopenal-dev libopenal1 "
     "libsndfile1-dev libpoco-dev";
 const char* const kTestPackages =
-    "git libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth openbox";
+    "git libgtest-dev libgmock-dev libbenchmark-dev python3-colorspacious clang libclang-rt-14-dev xvfb xauth openbox";
 
 TEST(Setup, WhoMayInstallInstallsAndWhoMayNotGetsTheLineForAnAdministrator) {
   const std::string play = kPlayPackages, both = play + " " + kTestPackages;
@@ -162,7 +162,7 @@ TEST(Setup, WhoMayInstallInstallsAndWhoMayNotGetsTheLineForAnAdministrator) {
   } rows[] = {
       {"root", false, {"FAKE_UID=0"}, {}, 0, "setup: installing 17 packages and what they need: " + play,
        "apt-get install -y -q -o APT::Status-Fd=1 " + play},
-      {"root, for the tests", false, {"FAKE_UID=0"}, {"--test"}, 0, "setup: installing 26 packages and what they need: " + both,
+      {"root, for the tests", false, {"FAKE_UID=0"}, {"--test"}, 0, "setup: installing 27 packages and what they need: " + both,
        "apt-get install -y -q -o APT::Status-Fd=1 " + both},
       {"a user whom sudo lets in without a password", true, {"FAKE_UID=1000", "FAKE_SUDO=nopasswd"}, {}, 0,
        "setup: done", "sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o APT::Status-Fd=1 " + play},
