@@ -106,7 +106,8 @@ class DesktopWindow : public Surface {
   int deviceHeight_ = 0;
   bool mouseDown_ = false;
   SDL_Rect desk_{};  // the desktop's usable part, where the window was put
-  std::chrono::steady_clock::time_point fitUntil_{};  // zero: the window fits with its frame
+  bool fitPending_ = false;  // the window's frame is not known yet (see fitFrameToDesktop)
+  std::chrono::steady_clock::time_point fitUntil_{};  // until when it is waited for
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to touch ids
 };
 
@@ -183,25 +184,26 @@ bool DesktopWindow::makeWindow(const std::string& title, std::string& error) {
   }
   sdl.SetWindowMinimumSize(window_, std::max(1, deviceWidth_ / 4), std::max(1, deviceHeight_ / 4));
   desk_ = desk;
-  fitUntil_ = fit < 1.0f ? std::chrono::steady_clock::now() + std::chrono::seconds(2)
-                         : std::chrono::steady_clock::time_point();
+  fitPending_ = true;
   return true;
 }
 
-// A window scaled down to the desktop fills it, but its title bar and borders come on top. The
-// window manager tells their sizes a little after the window is shown; then, while that is within
-// the first two seconds, the window is made smaller, keeping the device's shape, so that it fits on
-// the desktop with its frame, and centred there. Asked on every poll until then.
+// A window as large as the desktop (or scaled down to it) fills it, but its title bar and borders
+// come on top. The window manager tells their sizes a little after the window is shown; when that
+// is within two seconds of the first poll and the window and its frame do not fit, the window is
+// made smaller, keeping the device's shape, and centred on the desktop. Asked on every poll until then.
 void DesktopWindow::fitFrameToDesktop() {
-  if (fitUntil_ == std::chrono::steady_clock::time_point()) return;
-  if (std::chrono::steady_clock::now() > fitUntil_) {
-    fitUntil_ = {};
+  if (!fitPending_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (fitUntil_ == std::chrono::steady_clock::time_point()) fitUntil_ = now + std::chrono::seconds(2);
+  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+  const bool known = sdl.GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                     (top != 0 || left != 0 || bottom != 0 || right != 0);
+  if (!known) {
+    fitPending_ = now < fitUntil_;
     return;
   }
-  int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
-  if (sdl.GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
-  if (top == 0 && left == 0 && bottom == 0 && right == 0) return;  // not known yet
-  fitUntil_ = {};
+  fitPending_ = false;
   sdl.GetWindowSize(window_, &w, &h);
   const SDL_Rect& desk = desk_;
   const int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
