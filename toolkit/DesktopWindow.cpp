@@ -107,6 +107,7 @@ class DesktopWindow : public Surface {
   bool mouseDown_ = false;
   SDL_Rect desk_{};  // the desktop's usable part, where the window was put
   bool fitPending_ = false;  // the window's frame is not known yet (see fitFrameToDesktop)
+  SDL_Point madeSize_{};     // the size the window was made with
   std::chrono::steady_clock::time_point fitUntil_{};  // until when it is waited for
   std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to touch ids
 };
@@ -184,6 +185,7 @@ bool DesktopWindow::makeWindow(const std::string& title, std::string& error) {
   }
   sdl.SetWindowMinimumSize(window_, std::max(1, deviceWidth_ / 4), std::max(1, deviceHeight_ / 4));
   desk_ = desk;
+  madeSize_ = SDL_Point{shownWidth, shownHeight};
   fitPending_ = true;
   return true;
 }
@@ -191,12 +193,18 @@ bool DesktopWindow::makeWindow(const std::string& title, std::string& error) {
 // A window as large as the desktop (or scaled down to it) fills it, but its title bar and borders
 // come on top. The window manager tells their sizes a little after the window is shown; when that
 // is within two seconds of the first poll and the window and its frame do not fit, the window is
-// made smaller, keeping the device's shape, and centred on the desktop. Asked on every poll until then.
+// made smaller, keeping the device's shape, and centred on the desktop. Asked on every poll until
+// then, or until the window has another size (maximized, or resized by the player).
 void DesktopWindow::fitFrameToDesktop() {
   if (!fitPending_) return;
   const auto now = std::chrono::steady_clock::now();
   if (fitUntil_ == std::chrono::steady_clock::time_point()) fitUntil_ = now + std::chrono::seconds(2);
   int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+  sdl.GetWindowSize(window_, &w, &h);
+  if (w != madeSize_.x || h != madeSize_.y) {
+    fitPending_ = false;
+    return;
+  }
   const bool known = sdl.GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
                      (top != 0 || left != 0 || bottom != 0 || right != 0);
   if (!known) {
@@ -204,7 +212,6 @@ void DesktopWindow::fitFrameToDesktop() {
     return;
   }
   fitPending_ = false;
-  sdl.GetWindowSize(window_, &w, &h);
   const SDL_Rect& desk = desk_;
   const int roomWidth = desk.w - left - right, roomHeight = desk.h - top - bottom;
   if ((w <= roomWidth && h <= roomHeight) || roomWidth < 1 || roomHeight < 1) return;

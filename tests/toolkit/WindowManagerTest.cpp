@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -267,10 +268,17 @@ TEST_F(ManagedDesktop, TheWindowMayBeResized) {
 }
 
 // Maximized as its title bar's button does it, the window fills the desktop and the picture keeps
-// its shape, with bars beside it.
+// its shape, with bars beside it. The manager offers to maximize it once it manages the window.
 TEST_F(ManagedDesktop, AMaximizedWindowKeepsThePictureShape) {
   open(960, 640);
   const XWindowAttributes before = attributes();
+  const Atom allowed = XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False);
+  const Atom maximizeWide = XInternAtom(display, "_NET_WM_ACTION_MAXIMIZE_HORZ", False);
+  std::vector<long> actions;
+  ASSERT_TRUE(waitFor([&] { return !(actions = property(xwindow, allowed)).empty(); }))
+      << "the window manager does not manage the window";
+  EXPECT_NE(std::find(actions.begin(), actions.end(), static_cast<long>(maximizeWide)), actions.end())
+      << "the window manager may not maximize the window";
   XEvent maximize{};
   maximize.xclient.type = ClientMessage;
   maximize.xclient.window = xwindow;
@@ -282,7 +290,11 @@ TEST_F(ManagedDesktop, AMaximizedWindowKeepsThePictureShape) {
   maximize.xclient.data.l[3] = 1;  // from an application
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &maximize);
   XFlush(display);
-  ASSERT_TRUE(resizedFrom(before.width, before.height)) << "the window manager did not maximize the window";
+  const bool resized = resizedFrom(before.width, before.height);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  ASSERT_TRUE(resized) << "the window manager did not maximize the window: " << attributes().width << "x"
+                       << attributes().height << " on the server, " << w << "x" << h << " for SDL";
   EXPECT_GT(attributes().width, 1500);
   expectPictureKeptItsShape();
 }
