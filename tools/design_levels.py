@@ -599,9 +599,10 @@ MAX_WAIT = 420  # frames from the first tap to the win: about seven seconds
 
 def hand_levels():
     return {
-        0: ("title: two tones of one kind on one spot, fired by one tap; the title fires only the "
-            "first by itself, so its ring shows the way and never wins alone",
-            [Dot(240, 262, 40, 0, 0.02, 0, 0, 2)], [Tone(240, 64, 7), Tone(240, 64, 7)]),
+        0: ("title: a slow tone and a little faster one on one spot, fired by one tap; the title fires "
+            "only the slow one by itself, so its ring shows the way and never wins alone; tapped while "
+            "that one re-arms, the faster ring still catches it up on the dot for a while",
+            [still(350, 64)], [Tone(240, 64, 1), Tone(240, 64, 2)]),
         1: ("tap a color to release a burst", [still(360, 80)], [Tone(120, 80, 7)]),
         2: ("the burst must hit the white dot", [still(360, 250)], [Tone(96, 70, 9)]),
         3: ("lower tones release slower bursts", [still(240, 255)], [Tone(240, 64, 3)]),

@@ -13,12 +13,14 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/levelcheck/Analysis.h"
 #include "tools/levelcheck/Layout.h"
+#include "tools/levelcheck/Players.h"
 #include "tools/levelcheck/Playthrough.h"
 #include "tools/levelcheck/Session.h"
 
@@ -26,6 +28,8 @@ namespace {
 
 const int narrowestAllowed = 6;         // a person's timing at 60 frames per second
 const int firstLevelNotWonAtOnce = 16;  // from here on, tapping everything at once must not win
+const int titleTapFrames = 2400;      // six turns of the title's own tone
+const int titleTapWinsAllowed = 57;    // percent of single taps on the title that must win
 const char* const languages[] = {"es", "fr", "it", "de", "ko", "ja", "zh"};
 
 struct Row {
@@ -33,8 +37,23 @@ struct Row {
   int tones = 0, dots = 0, movingDots = 0;
   Schedule schedule;
   std::vector<ToneGroup> groups;
+  PlayerFigures players;
   std::vector<std::string> faults;
 };
+
+std::string percent(int wins, int tries) {
+  std::ostringstream out;
+  out << wins * 100.0 / tries;
+  return out.str();
+}
+
+std::string framesOrDash(int f) { return f < 0 ? "-" : std::to_string(f); }
+
+std::string playersText(const PlayerFigures& p) {
+  return percent(p.masherWins, masherTries) + "\t" + framesOrDash(p.masherMedian) + "\t" +
+         std::to_string(p.togetherFrames) + "\t" + framesOrDash(p.greedyWin) + "\t" +
+         percent(p.skilledWins, skilledTries);
+}
 
 std::string windowText(const Schedule& s) {
   if (!s.found) return "-";
@@ -93,6 +112,7 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
   row.movingDots = a.path().movingDots;
   row.schedule = a.best();
   row.groups = a.groups();
+  row.players = playPlayers(a, level);
   judge(row, a, onlyTone >= 0);
   if (onlyTone <= 0) {
     for (const std::string& f : checkLayout(session, level, a, ink)) row.faults.push_back(f);
@@ -113,8 +133,75 @@ std::map<int, Ink> screenWords(const Device& device, const std::string& data, Se
   return words;
 }
 
+// Single taps on the title after one way onto it.
+struct TitleEntry {
+  std::string after;
+  TitleTaps taps;
+  std::vector<std::string> faults;
+};
+
+// Plays a sample of the single taps from a first launch through the game; a line per tap whose
+// outcome differs from the figures'.
+std::vector<std::string> proveTitleTaps(Session& session, const TitleTaps& taps) {
+  std::vector<std::string> faults;
+  halvoria& app = session.game();
+  for (int s = 1; s <= static_cast<int>(taps.winFrame.size()); s += 97) {
+    const int expected = taps.winFrame[s - 1];
+    session.firstLaunch();
+    while (app.gameState != gamePlaying) session.update();  // frame 0
+    int won = -1;
+    const float x = app.tones[0].drawPos.x, y = app.tones[0].drawPos.y;
+    for (int f = 1; f < LevelAnalysis::frames && won < 0 && (expected < 0 || f <= expected); ++f) {
+      if (f == s) session.tap(x, y);
+      session.update();
+      if (app.gameState != gamePlaying) won = f;
+    }
+    if (won != expected) {
+      faults.push_back("a first launch tapped in frame " + std::to_string(s) + " is won in frame " +
+                       std::to_string(won) + ", the checker expected " + std::to_string(expected));
+    }
+  }
+  return faults;
+}
+
+// The title's tones alone, one analysis each, and the tones one tap on tone 0 fires.
+std::vector<TitleEntry> titleTaps(Session& session, const std::vector<std::pair<std::string, TitleFirings>>& ways) {
+  std::vector<std::unique_ptr<LevelAnalysis>> alone;
+  std::vector<const LevelAnalysis*> perTone;
+  session.startLevel(titleLevel);
+  const std::vector<button> tones = session.game().tones;
+  std::vector<int> underTap;
+  for (size_t i = 0; i < tones.size(); ++i) {
+    alone.push_back(std::make_unique<LevelAnalysis>(session, titleLevel, static_cast<int>(i)));
+    perTone.push_back(alone.back().get());
+    if (tones[i].drawPos.x == tones[0].drawPos.x && tones[i].drawPos.y == tones[0].drawPos.y) underTap.push_back(i);
+  }
+  std::vector<TitleEntry> entries;
+  for (const auto& way : ways) {
+    TitleEntry e;
+    e.after = way.first;
+    const std::vector<int>& fired = way.second.frames;
+    if (!way.second.idleAtStart) e.faults.push_back("after " + way.first + " the title's tone fires before play");
+    if (fired.size() < 2) {
+      e.faults.push_back("after " + way.first + " the title's tone does not fire by itself every while");
+    } else {
+      e.taps = playTitleTaps(perTone, underTap, TitleClock{fired[0], fired[1] - fired[0]}, titleTapFrames);
+      if (e.taps.wins * 100 < titleTapWinsAllowed * e.taps.taps) {
+        e.faults.push_back("after " + way.first + " one tap on the title wins from " + std::to_string(e.taps.wins) +
+                           " of " + std::to_string(e.taps.taps) + " frames");
+      }
+    }
+    if (entries.empty()) {
+      for (const std::string& f : proveTitleTaps(session, e.taps)) e.faults.push_back(f);
+    }
+    entries.push_back(e);
+  }
+  return entries;
+}
+
 struct DeviceResult {
   std::vector<Row> rows;
+  std::vector<TitleEntry> title;
   int faults = 0;
 };
 
@@ -150,26 +237,81 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     Session fresh(device, data);
     game = playThrough(fresh, plans);
     Session left(device, data);
-    for (const std::string& f : checkUntouchedTitle(left)) game.faults.push_back(f);
+    TitleFirings firstLaunch;
+    for (const std::string& f : checkUntouchedTitle(left, firstLaunch)) game.faults.push_back(f);
+    result.title = titleTaps(session, {{"a first launch", firstLaunch}, {"the thank-you screen", game.titleAgain}});
+    for (const TitleEntry& e : result.title) {
+      for (const std::string& f : e.faults) game.faults.push_back(f);
+    }
   }
   const std::vector<std::string>& gameFaults = game.faults;
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
-  tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tfaults\n";
+  tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tmasher wins %\t"
+         "masher median frames\ttogether winning frames\tgreedy win frame\tskilled wins %\tfaults\n";
   for (const Row& r : result.rows) {
     const Schedule& s = r.schedule;
     int firstTap = s.found && !s.taps.empty() ? s.taps[0].frame : 0;
     for (const Tap& t : s.taps) firstTap = std::min(firstTap, t.frame);
     tsv << r.level << "\t" << r.tones << "\t" << r.dots << "\t" << r.movingDots << "\t" << windowText(s) << "\t"
         << (s.found ? std::to_string(s.winFrame - firstTap) : "-") << "\t" << tapsText(r) << "\t"
-        << join(r.faults, "; ") << "\n";
+        << playersText(r.players) << "\t" << join(r.faults, "; ") << "\n";
     for (const std::string& f : r.faults) std::cerr << device.name << " level " << r.level << ": " << f << "\n";
     result.faults += static_cast<int>(r.faults.size());
+  }
+  for (const TitleEntry& e : result.title) {
+    std::cout << device.name << ": one tap on the title after " << e.after << " wins from " << e.taps.wins << " of "
+              << e.taps.taps << " frames\n";
   }
   for (const std::string& f : gameFaults) std::cerr << device.name << " whole game: " << f << "\n";
   result.faults += static_cast<int>(gameFaults.size());
   if (!quick) std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
   return result;
+}
+
+const int curveRanges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
+
+void writeTitleTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## One tap on the title\n\nOf the single taps on the title's tone in each of the first " << titleTapFrames
+     << " frames of play, how many win.\n\n| after |";
+  for (const auto& d : all) md << " " << d.first->name << " |";
+  md << "\n|---|";
+  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  md << "\n";
+  for (size_t e = 0; !all.empty() && e < all[0].second.title.size(); ++e) {
+    md << "| " << all[0].second.title[e].after << " |";
+    for (const auto& d : all) {
+      const TitleTaps& t = d.second.title[e].taps;
+      md << " " << t.wins << " of " << t.taps << " (" << (t.taps ? t.wins * 100 / t.taps : 0) << " %) |";
+    }
+    md << "\n";
+  }
+}
+
+// The four players by range and class: the masher's best level, how many levels the together
+// and greedy players win, and the skilled player's worst level.
+void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## Four players\n\nThe masher (one random idle tone every 10–60 frames, " << masherTries
+     << " tries of a minute), the together player (every tone at once, at each frame of the first minute), the "
+        "greedy player (every tone in the first frame and again as soon as it is re-armed) and the skilled "
+        "player (the schedule above, each tap off by a Gaussian error of 4 frames, "
+     << skilledTries << " tries), by range: the masher's most wins, the levels the together and the greedy "
+        "player win, the skilled player's least wins.\n\n| levels | class | masher most | together wins | greedy "
+        "wins | skilled least |\n|---|---|---|---|---|---|\n";
+  for (const auto& range : curveRanges) {
+    for (const auto& d : all) {
+      int masher = 0, together = 0, greedy = 0, skilled = skilledTries;
+      for (const Row& r : d.second.rows) {
+        if (r.level < range[0] || r.level > range[1]) continue;
+        masher = std::max(masher, r.players.masherWins);
+        together += r.players.togetherFrames > 0;
+        greedy += r.players.greedyWin >= 0;
+        skilled = std::min(skilled, r.players.skilledWins);
+      }
+      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << percent(masher, masherTries)
+         << " % | " << together << " | " << greedy << " | " << percent(skilled, skilledTries) << " % |\n";
+    }
+  }
 }
 
 // The curve: the narrowest window of every level by device class, and its median by range.
@@ -178,13 +320,12 @@ void writeCurve(const std::string& out, const std::vector<std::pair<const Device
   md << "# The level curve\n\nThe narrowest tap window of each level in frames at 60 per second (\"any\": every tap "
         "wins), by device class, as the level checker (`tools/levelcheck`) measured it. Made by "
         "`scripts/check-levels`; the plot `level-curve.png` shows the same.\n\n";
-  const int ranges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
   md << "| levels |";
   for (const auto& d : all) md << " " << d.first->name << " |";
   md << "\n|---|";
   for (size_t i = 0; i < all.size(); ++i) md << "---|";
   md << "\n";
-  for (const auto& range : ranges) {
+  for (const auto& range : curveRanges) {
     md << "| " << range[0] << "–" << range[1] << " |";
     for (const auto& d : all) {
       std::vector<int> w;
@@ -197,6 +338,8 @@ void writeCurve(const std::string& out, const std::vector<std::pair<const Device
     }
     md << "\n";
   }
+  writeTitleTable(md, all);
+  writePlayerTable(md, all);
   md << "\n| level | tones | dots | moving |";
   for (const auto& d : all) md << " " << d.first->name << " |";
   md << " first tap to win (" << all[0].first->name << ") |\n|---|---|---|---|";
