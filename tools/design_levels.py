@@ -605,10 +605,15 @@ def hand_levels():
             [still(350, 64)], [Tone(240, 64, 1), Tone(240, 64, 2)]),
         1: ("tap a color to release a burst", [still(360, 80)], [Tone(120, 80, 7)]),
         2: ("the burst must hit the white dot", [still(360, 250)], [Tone(96, 70, 9)]),
-        3: ("lower tones release slower bursts", [still(240, 255)], [Tone(240, 64, 3)]),
-        4: ("higher tones release faster bursts", [still(408, 96)], [Tone(72, 96, 12)]),
-        5: ("bursts must touch the dot at the same time: fired together, the slow tone's burst and "
-            "the fast one's meet on the dot", [still(240, 70)], [Tone(120, 80, 5), Tone(346, 250, 9)]),
+        3: ("lower tones release slower bursts: a low tone near the dot and a higher one far from it, "
+            "tapped together, the low one's slow burst and the higher one's meet on the dot",
+            [still(260, 255)], [Tone(180, 255, 3), Tone(435, 255, 9)]),
+        4: ("higher tones release faster bursts: a high tone far from the dot and a lower one near it, "
+            "tapped together, the high one's fast burst overtakes the other's and they meet on the dot",
+            [still(408, 96)], [Tone(72, 96, 12), Tone(274, 96, 5)]),
+        5: ("bursts must touch the dot at the same time: a slow tone and a fast one as far from the dot; "
+            "tapped together the fast burst comes first, so the slow tone goes first",
+            [still(240, 70)], [Tone(90, 70, 5), Tone(390, 70, 9)]),
     }
 
 

@@ -28,6 +28,7 @@ namespace {
 
 const int narrowestAllowed = 6;         // a person's timing at 60 frames per second
 const int firstLevelNotWonAtOnce = 16;  // from here on, tapping everything at once must not win
+const int slowerTutorial = 3, fasterTutorial = 4;
 const int titleTapFrames = 2400;      // six turns of the title's own tone
 const int titleTapWinsAllowed = 57;    // percent of single taps on the title that must win
 const char* const languages[] = {"es", "fr", "it", "de", "ko", "ja", "zh"};
@@ -88,19 +89,25 @@ void judge(Row& row, const LevelAnalysis& a, bool answer) {
   if (!s.anyTime() && s.narrowest() < narrowestAllowed) {
     row.faults.push_back("narrowest window " + std::to_string(s.narrowest()) + " frames");
   }
-  // The last tutorial teaches that bursts must touch the dot at the same time: tapping both tones
-  // together must win there.
-  if (row.level == tutorialLevels && !answer) {
-    const int first = s.taps.empty() ? 1 : s.taps[0].frame;
-    if (!a.wins(std::vector<int>(a.groups().size(), first))) {
-      row.faults.push_back("its tones tapped together do not win");
-    }
+  // The last tutorial teaches that bursts must touch the dot at the same time: its tones tapped
+  // together, at any moment, must not win there.
+  if (row.level == tutorialLevels && !answer && row.players.togetherFrames > 0) {
+    row.faults.push_back("its tones tapped together win from frame " + std::to_string(row.players.togetherFirst));
   }
   if (row.level >= firstLevelNotWonAtOnce && row.level <= lastPlayLevel &&
       a.wins(std::vector<int>(a.groups().size(), 1))) {
     row.faults.push_back("won by tapping every tone at once in the first frame");
   }
   for (const std::string& f : a.prove()) row.faults.push_back(f);
+}
+
+// The tutorials on the speeds of tones show the difference: two tones of different speeds.
+void judgeTutorial(Row& row, const std::vector<button>& tones) {
+  if (row.level != slowerTutorial && row.level != fasterTutorial) return;
+  for (const button& t : tones) {
+    if (t.speed != tones[0].speed) return;
+  }
+  row.faults.push_back("shows no second speed of tone");
 }
 
 Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
@@ -114,6 +121,7 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
   row.groups = a.groups();
   row.players = playPlayers(a, level);
   judge(row, a, onlyTone >= 0);
+  judgeTutorial(row, session.game().tones);
   if (onlyTone <= 0) {
     for (const std::string& f : checkLayout(session, level, a, ink)) row.faults.push_back(f);
   }
