@@ -679,15 +679,28 @@ def check(checker, data, devices):
         for device in devices:
             rows[device] = {}
             with open(os.path.join(out, f"levels-{device}.tsv")) as f:
-                next(f)
+                header = next(f).rstrip("\n").split("\t")
                 for line in f:
-                    cells = line.rstrip("\n").split("\t")
-                    n = int(cells[0])
+                    cells = dict(zip(header, line.rstrip("\n").split("\t")))
+                    n = int(cells["level"])
                     if n <= 100:
-                        rows[device][n] = (cells[4], cells[5], cells[7] if len(cells) > 7 else "")
+                        rows[device][n] = (cells["narrowest window"], cells["first tap to win"],
+                                           cells.get("faults", "") + played_out(n, cells))
         return rows
     finally:
         shutil.rmtree(out)
+
+
+def played_out(level, cells):
+    """Why players who do not think win the level, as a fault: tapping every tone together at some
+    moment of the first minute, or, from level 16, again as soon as the tones are re-armed."""
+    if level < 6:
+        return ""
+    if cells.get("together winning frames", "0") != "0":
+        return "won by tapping every tone together"
+    if level >= 16 and cells.get("greedy win frame", "-") != "-":
+        return "won by tapping every tone as soon as it is re-armed"
+    return ""
 
 
 def fits(level, window, wait, faults, first=False):

@@ -127,6 +127,27 @@ PlayerFigures playPlayers(const LevelAnalysis& a, int level) {
   return out;
 }
 
+LevelMeasures measureLevel(const LevelAnalysis& a) {
+  LevelMeasures out;
+  const Schedule& best = a.best();
+  std::vector<int> frames;
+  for (const Tap& t : best.taps) frames.push_back(t.frame);
+  std::sort(frames.begin(), frames.end());
+  out.moments = static_cast<int>(std::unique(frames.begin(), frames.end()) - frames.begin());
+  if (!frames.empty()) out.offsetSpan = frames.back() - frames.front();
+  int can = 0;
+  for (int f = 0; f < minute; ++f) {
+    bool all = !a.groups().empty();
+    for (size_t g = 0; g < a.groups().size() && all; ++g) {
+      const std::pair<int, int> r = a.tapRange(static_cast<int>(g), f);
+      all = r.first <= r.second;
+    }
+    can += all;
+  }
+  out.chances = can * 100 / minute;
+  return out;
+}
+
 namespace {
 
 // The frames tone 0 fires in around a single tap in frame s: by itself on the clock while it is

@@ -27,6 +27,15 @@ struct PlayerFigures {
 
 PlayerFigures playPlayers(const LevelAnalysis& analysis, int level);
 
+// What a level asks the player to work out, from its best schedule and its dot paths.
+struct LevelMeasures {
+  int moments = 0;     // distinct frames the best schedule taps in: an order to find
+  int offsetSpan = 0;  // frames from its first tap to its last: offsets to read from speeds and distances
+  int chances = 0;     // frames of the first minute in which every ring can lie on every dot, in percent
+};
+
+LevelMeasures measureLevel(const LevelAnalysis& analysis);
+
 // When the title fires its first tone by itself, in frames of play: first, and then every period.
 struct TitleClock {
   int firstFire = -1;

@@ -39,6 +39,8 @@ struct Row {
   Schedule schedule;
   std::vector<ToneGroup> groups;
   PlayerFigures players;
+  LevelMeasures measures;
+  std::vector<int> types;  // of the tones, in order
   std::vector<std::string> faults;
 };
 
@@ -120,6 +122,8 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
   row.schedule = a.best();
   row.groups = a.groups();
   row.players = playPlayers(a, level);
+  row.measures = measureLevel(a);
+  for (const button& t : session.game().tones) row.types.push_back(t.type);
   judge(row, a, onlyTone >= 0);
   judgeTutorial(row, session.game().tones);
   if (onlyTone <= 0) {
@@ -256,14 +260,16 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
   tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tmasher wins %\t"
-         "masher median frames\ttogether winning frames\tgreedy win frame\tskilled wins %\tfaults\n";
+         "masher median frames\ttogether winning frames\tgreedy win frame\tskilled wins %\ttap moments\t"
+         "offset span\twin frames %\tfaults\n";
   for (const Row& r : result.rows) {
     const Schedule& s = r.schedule;
     int firstTap = s.found && !s.taps.empty() ? s.taps[0].frame : 0;
     for (const Tap& t : s.taps) firstTap = std::min(firstTap, t.frame);
     tsv << r.level << "\t" << r.tones << "\t" << r.dots << "\t" << r.movingDots << "\t" << windowText(s) << "\t"
         << (s.found ? std::to_string(s.winFrame - firstTap) : "-") << "\t" << tapsText(r) << "\t"
-        << playersText(r.players) << "\t" << join(r.faults, "; ") << "\n";
+        << playersText(r.players) << "\t" << r.measures.moments << "\t" << r.measures.offsetSpan << "\t"
+        << r.measures.chances << "\t" << join(r.faults, "; ") << "\n";
     for (const std::string& f : r.faults) std::cerr << device.name << " level " << r.level << ": " << f << "\n";
     result.faults += static_cast<int>(r.faults.size());
   }
@@ -322,6 +328,90 @@ void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device
   }
 }
 
+// The rules the play levels are being redesigned to: a line per rule a level still breaks.
+std::vector<std::string> openRules(const Row& r) {
+  std::vector<std::string> open;
+  if (r.level <= tutorialLevels || r.level > lastPlayLevel) return open;
+  const PlayerFigures& p = r.players;
+  if (p.togetherFrames > 0) open.push_back("together");
+  if (r.level >= firstLevelNotWonAtOnce && p.greedyWin >= 0) open.push_back("greedy");
+  const int masherMost = r.level <= 15 ? 50 : r.level <= 30 ? 20 : 5;
+  if (p.masherWins * 100 > masherMost * masherTries) open.push_back("masher");
+  const int skilledLeast = r.level <= 30 ? 85 : 60;
+  if (p.skilledWins * 100 < skilledLeast * skilledTries) open.push_back("skilled");
+  if (r.schedule.found && r.schedule.anyTime()) open.push_back("any tap");
+  return open;
+}
+
+int median(std::vector<int> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// By range and class: the medians of the measures of what must be worked out, the skilled
+// player's median, and the levels that still break a player rule.
+void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## What must be worked out, and the rules still open\n\nMedians by range: tones, dots, moving dots, "
+        "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
+        "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
+        "every dot (less: a rarer right moment); the skilled player's median wins; and the levels that still "
+        "break a rule: won by the together player, by the greedy one from level 16, by the masher more often "
+        "than 50 % (6–15), 20 % (16–30) or 5 % (31 on), by the skilled player less often than 85 % (6–30) or "
+        "60 %, or by any tap.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
+        "frames % | skilled median | levels breaking a rule |\n|---|---|---|---|---|---|---|---|---|---|\n";
+  for (const auto& range : curveRanges) {
+    for (const auto& d : all) {
+      std::vector<int> tones, dots, moving, moments, span, chances, skilled;
+      int breaking = 0;
+      for (const Row& r : d.second.rows) {
+        if (r.level < range[0] || r.level > range[1]) continue;
+        tones.push_back(r.tones);
+        dots.push_back(r.dots);
+        moving.push_back(r.movingDots);
+        moments.push_back(r.measures.moments);
+        span.push_back(r.measures.offsetSpan);
+        chances.push_back(r.measures.chances);
+        skilled.push_back(r.players.skilledWins);
+        breaking += !openRules(r).empty();
+      }
+      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << median(tones) << " | "
+         << median(dots) << " | " << median(moving) << " | " << median(moments) << " | " << median(span) << " | "
+         << median(chances) << " | " << percent(median(skilled), skilledTries) << " % | " << breaking << " |\n";
+    }
+  }
+}
+
+// The tone types of the late levels: the share of the two commonest, and the levels that repeat one.
+void writeTypesTable(std::ostream& md, const DeviceResult& any) {
+  std::map<int, int> count;
+  int tones = 0;
+  std::vector<int> repeats;
+  for (const Row& r : any.rows) {
+    if (r.level < 61 || r.level > lastPlayLevel) continue;
+    std::map<int, int> here;
+    for (int t : r.types) {
+      ++count[t];
+      ++here[t];
+      ++tones;
+    }
+    for (const auto& h : here) {
+      if (h.second > 1) {
+        repeats.push_back(r.level);
+        break;
+      }
+    }
+  }
+  std::vector<int> counts;
+  for (const auto& c : count) counts.push_back(c.second);
+  std::sort(counts.rbegin(), counts.rend());
+  const int two = (counts.size() > 0 ? counts[0] : 0) + (counts.size() > 1 ? counts[1] : 0);
+  md << "\n## Tone types of levels 61–100\n\n" << tones << " tones; the two commonest types make " << two << " ("
+     << (tones ? two * 100 / tones : 0) << " %); " << repeats.size() << " levels repeat a type:";
+  for (int l : repeats) md << " " << l;
+  md << ".\n";
+}
+
 // The curve: the narrowest window of every level by device class, and its median by range.
 void writeCurve(const std::string& out, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
   std::ofstream md(out + "/level-curve.md");
@@ -348,6 +438,8 @@ void writeCurve(const std::string& out, const std::vector<std::pair<const Device
   }
   writeTitleTable(md, all);
   writePlayerTable(md, all);
+  writeMeasuresTable(md, all);
+  writeTypesTable(md, all[0].second);
   md << "\n| level | tones | dots | moving |";
   for (const auto& d : all) md << " " << d.first->name << " |";
   md << " first tap to win (" << all[0].first->name << ") |\n|---|---|---|---|";
