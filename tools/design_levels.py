@@ -353,11 +353,12 @@ def f_ring(rnd, n):
 # The first play levels teach: two still dots' levels, then a slow moving dot, and every family of
 # the late levels is met by level 60, each first on a level of its own that is easier than the
 # levels either side of it (a wider window), so that the new idea comes alone before it comes with
-# pressure. A breather stands at every level that ends in 4 (level 14: a ring of dots about a tone).
+# pressure. A breather stands at every level that ends in 4 (level 14: two tones and a still dot, with
+# room; a ring of dots about one tone was won by any tap).
 
 TEACHING = [  # the family of each level from 6 on
     STILL, STILL, MOVING, STILL, STILL,                               # 6 to 10
-    STILL_PAIR, MOVING, STILL_PAIR, RING, STILL_PAIR,                 # 11 to 15
+    STILL_PAIR, MOVING, STILL_PAIR, STILL, STILL_PAIR,                # 11 to 15
     STILL_PAIR, MOVING, STILL, STILL_PAIR, MOVING,                    # 16 to 20
     STILL, STILL_PAIR, STILL, STILL_PAIR, STILL_PAIR,                 # 21 to 25
     TURNING, STILL, MOVING, STILL_PAIR, TURNING,                      # 26 to 30
@@ -573,8 +574,6 @@ def mirror_faults(ways):
 
 def target(level, first=False):
     """The narrowest window the level should ask for on the 2x phone, and how far it may stray."""
-    if level == 14:
-        return None
     w = 30.0 - 22.0 * (level - 6) / 94.0
     if is_breather(level):
         return (36, 60)

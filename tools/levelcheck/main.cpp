@@ -27,7 +27,7 @@
 namespace {
 
 const int narrowestAllowed = 6;         // a person's timing at 60 frames per second
-const int firstLevelNotWonAtOnce = 16;  // from here on, tapping everything at once must not win
+const int firstLevelNotWonGreedily = 16;  // from here on, tapping everything greedily must not win
 const int slowerTutorial = 3, fasterTutorial = 4;
 const int titleTapFrames = 2400;      // six turns of the title's own tone
 const int titleTapWinsAllowed = 57;    // percent of single taps on the title that must win
@@ -78,6 +78,22 @@ std::string join(const std::vector<std::string>& v, const char* sep) {
   return s;
 }
 
+// A play level asks for thought: tapping every tone together never wins it, in any frame of its
+// first minute, nor (from level 16) tapping them again as soon as they are re-armed, nor any tap.
+void judgePlayers(Row& row) {
+  if (row.level <= tutorialLevels || row.level > lastPlayLevel) return;
+  const PlayerFigures& p = row.players;
+  if (p.togetherFrames > 0) {
+    row.faults.push_back("won by tapping every tone together in " + std::to_string(p.togetherFrames) +
+                         " frames of the first minute, from frame " + std::to_string(p.togetherFirst));
+  }
+  if (row.level >= firstLevelNotWonGreedily && p.greedyWin >= 0) {
+    row.faults.push_back("won in frame " + std::to_string(p.greedyWin) +
+                         " by tapping every tone again as soon as it is re-armed");
+  }
+  if (row.schedule.found && row.schedule.anyTime()) row.faults.push_back("won by any tap");
+}
+
 void judge(Row& row, const LevelAnalysis& a, bool answer) {
   const Schedule& s = row.schedule;
   if (a.path().at.empty() || a.path().at[0].empty()) row.faults.push_back("no dot");
@@ -96,10 +112,7 @@ void judge(Row& row, const LevelAnalysis& a, bool answer) {
   if (row.level == tutorialLevels && !answer && row.players.togetherFrames > 0) {
     row.faults.push_back("its tones tapped together win from frame " + std::to_string(row.players.togetherFirst));
   }
-  if (row.level >= firstLevelNotWonAtOnce && row.level <= lastPlayLevel &&
-      a.wins(std::vector<int>(a.groups().size(), 1))) {
-    row.faults.push_back("won by tapping every tone at once in the first frame");
-  }
+  judgePlayers(row);
   for (const std::string& f : a.prove()) row.faults.push_back(f);
 }
 
@@ -328,18 +341,17 @@ void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device
   }
 }
 
-// The rules the play levels are being redesigned to: a line per rule a level still breaks.
+// The players' shares the play levels are to be redesigned to, and which a level still breaks:
+// the masher wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30 and 5 % from 31
+// on; the skilled player at least 85 % on 6 to 30 and 60 % from 31 on.
 std::vector<std::string> openRules(const Row& r) {
   std::vector<std::string> open;
   if (r.level <= tutorialLevels || r.level > lastPlayLevel) return open;
   const PlayerFigures& p = r.players;
-  if (p.togetherFrames > 0) open.push_back("together");
-  if (r.level >= firstLevelNotWonAtOnce && p.greedyWin >= 0) open.push_back("greedy");
   const int masherMost = r.level <= 15 ? 50 : r.level <= 30 ? 20 : 5;
   if (p.masherWins * 100 > masherMost * masherTries) open.push_back("masher");
   const int skilledLeast = r.level <= 30 ? 85 : 60;
   if (p.skilledWins * 100 < skilledLeast * skilledTries) open.push_back("skilled");
-  if (r.schedule.found && r.schedule.anyTime()) open.push_back("any tap");
   return open;
 }
 
@@ -355,11 +367,10 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
   md << "\n## What must be worked out, and the rules still open\n\nMedians by range: tones, dots, moving dots, "
         "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
         "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
-        "every dot (less: a rarer right moment); the skilled player's median wins; and the levels that still "
-        "break a rule: won by the together player, by the greedy one from level 16, by the masher more often "
-        "than 50 % (6–15), 20 % (16–30) or 5 % (31 on), by the skilled player less often than 85 % (6–30) or "
-        "60 %, or by any tap.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
-        "frames % | skilled median | levels breaking a rule |\n|---|---|---|---|---|---|---|---|---|---|\n";
+        "every dot (less: a rarer right moment); the skilled player's median wins; and the levels the masher "
+        "still wins more often than 50 % (6–15), 20 % (16–30) or 5 % (31 on), or the skilled player less often "
+        "than 85 % (6–30) or 60 %.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
+        "frames % | skilled median | levels off the masher or skilled share |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& range : curveRanges) {
     for (const auto& d : all) {
       std::vector<int> tones, dots, moving, moments, span, chances, skilled;
