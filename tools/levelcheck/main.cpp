@@ -79,10 +79,20 @@ std::string join(const std::vector<std::string>& v, const char* sep) {
 }
 
 // A play level asks for thought: tapping every tone together never wins it, in any frame of its
-// first minute, nor (from level 16) tapping them again as soon as they are re-armed, nor any tap.
+// first minute, nor (from level 16) tapping them again as soon as they are re-armed, nor any tap;
+// the masher wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30 and 5 % from 31
+// on; and the timing stays humane: the skilled player wins at least 85 % on 6 to 30, 60 % after.
 void judgePlayers(Row& row) {
   if (row.level <= tutorialLevels || row.level > lastPlayLevel) return;
   const PlayerFigures& p = row.players;
+  const int masherMost = row.level <= 15 ? 50 : row.level <= 30 ? 20 : 5;
+  if (p.masherWins * 100 > masherMost * masherTries) {
+    row.faults.push_back("the masher wins " + percent(p.masherWins, masherTries) + " % of its tries");
+  }
+  const int skilledLeast = row.level <= 30 ? 85 : 60;
+  if (p.skilledWins * 100 < skilledLeast * skilledTries) {
+    row.faults.push_back("the skilled player wins only " + percent(p.skilledWins, skilledTries) + " % of its tries");
+  }
   if (p.togetherFrames > 0) {
     row.faults.push_back("won by tapping every tone together in " + std::to_string(p.togetherFrames) +
                          " frames of the first minute, from frame " + std::to_string(p.togetherFirst));
@@ -341,20 +351,6 @@ void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device
   }
 }
 
-// The players' shares the play levels are to be redesigned to, and which a level still breaks:
-// the masher wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30 and 5 % from 31
-// on; the skilled player at least 85 % on 6 to 30 and 60 % from 31 on.
-std::vector<std::string> openRules(const Row& r) {
-  std::vector<std::string> open;
-  if (r.level <= tutorialLevels || r.level > lastPlayLevel) return open;
-  const PlayerFigures& p = r.players;
-  const int masherMost = r.level <= 15 ? 50 : r.level <= 30 ? 20 : 5;
-  if (p.masherWins * 100 > masherMost * masherTries) open.push_back("masher");
-  const int skilledLeast = r.level <= 30 ? 85 : 60;
-  if (p.skilledWins * 100 < skilledLeast * skilledTries) open.push_back("skilled");
-  return open;
-}
-
 int median(std::vector<int> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -364,17 +360,14 @@ int median(std::vector<int> v) {
 // By range and class: the medians of the measures of what must be worked out, the skilled
 // player's median, and the levels that still break a player rule.
 void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
-  md << "\n## What must be worked out, and the rules still open\n\nMedians by range: tones, dots, moving dots, "
+  md << "\n## What must be worked out\n\nMedians by range: tones, dots, moving dots, "
         "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
         "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
-        "every dot (less: a rarer right moment); the skilled player's median wins; and the levels the masher "
-        "still wins more often than 50 % (6–15), 20 % (16–30) or 5 % (31 on), or the skilled player less often "
-        "than 85 % (6–30) or 60 %.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
-        "frames % | skilled median | levels off the masher or skilled share |\n|---|---|---|---|---|---|---|---|---|---|\n";
+        "every dot (less: a rarer right moment); and the skilled player's median wins.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
+        "frames % | skilled median |\n|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& range : curveRanges) {
     for (const auto& d : all) {
       std::vector<int> tones, dots, moving, moments, span, chances, skilled;
-      int breaking = 0;
       for (const Row& r : d.second.rows) {
         if (r.level < range[0] || r.level > range[1]) continue;
         tones.push_back(r.tones);
@@ -384,11 +377,10 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
         span.push_back(r.measures.offsetSpan);
         chances.push_back(r.measures.chances);
         skilled.push_back(r.players.skilledWins);
-        breaking += !openRules(r).empty();
       }
       md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << median(tones) << " | "
          << median(dots) << " | " << median(moving) << " | " << median(moments) << " | " << median(span) << " | "
-         << median(chances) << " | " << percent(median(skilled), skilledTries) << " % | " << breaking << " |\n";
+         << median(chances) << " | " << percent(median(skilled), skilledTries) << " % |\n";
     }
   }
 }
