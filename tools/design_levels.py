@@ -828,10 +828,12 @@ def design_levels(checker, work, trial, blocks, keep, todo, before):
     found = {}  # the 2x phone's window of every level found, as it was checked
 
     def propose(n):
+        """The next design of level n; from level 61 on, outside the breathers, no two of its tones
+        of one type: colour tells the speeds apart there."""
         while True:
             name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new, lines.get(n))
             attempt[n] += 1
-            if tones:
+            if tones and (n < LATE or is_breather(n) or len({t.kind for t in tones}) == len(tones)):
                 tried[n] += 1
                 return (name, comment, dots, tones)
 

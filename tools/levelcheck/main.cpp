@@ -168,6 +168,41 @@ std::map<int, Ink> screenWords(const Device& device, const std::string& data, Se
   return words;
 }
 
+// The tone types of levels 61 to 100: how many tones, how many of the two commonest types, and
+// the levels that repeat a type.
+struct LateTypes {
+  int tones = 0, twoCommonest = 0;
+  std::vector<int> repeats;
+};
+
+LateTypes lateTypes(const std::vector<Row>& rows) {
+  LateTypes out;
+  std::map<int, int> count;
+  for (const Row& r : rows) {
+    if (r.level < 61 || r.level > lastPlayLevel) continue;
+    std::map<int, int> here;
+    for (int t : r.types) {
+      ++count[t];
+      ++out.tones;
+      if (++here[t] == 2) out.repeats.push_back(r.level);
+    }
+  }
+  std::vector<int> counts;
+  for (const auto& c : count) counts.push_back(c.second);
+  std::sort(counts.rbegin(), counts.rend());
+  for (size_t i = 0; i < counts.size() && i < 2; ++i) out.twoCommonest += counts[i];
+  out.repeats.erase(std::unique(out.repeats.begin(), out.repeats.end()), out.repeats.end());
+  return out;
+}
+
+// Colour tells a tone's speed: no two types make more than 40 % of the late levels' tones.
+std::vector<std::string> checkLateTypes(const std::vector<Row>& rows) {
+  const LateTypes t = lateTypes(rows);
+  if (t.twoCommonest * 100 <= 40 * t.tones) return {};
+  return {"two tone types make " + std::to_string(t.twoCommonest) + " of the " + std::to_string(t.tones) +
+          " tones of levels 61 to 100"};
+}
+
 // Single taps on the title after one way onto it.
 struct TitleEntry {
   std::string after;
@@ -279,6 +314,7 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
       for (const std::string& f : e.faults) game.faults.push_back(f);
     }
   }
+  for (const std::string& f : checkLateTypes(result.rows)) game.faults.push_back(f);
   const std::vector<std::string>& gameFaults = game.faults;
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
@@ -385,33 +421,11 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
   }
 }
 
-// The tone types of the late levels: the share of the two commonest, and the levels that repeat one.
 void writeTypesTable(std::ostream& md, const DeviceResult& any) {
-  std::map<int, int> count;
-  int tones = 0;
-  std::vector<int> repeats;
-  for (const Row& r : any.rows) {
-    if (r.level < 61 || r.level > lastPlayLevel) continue;
-    std::map<int, int> here;
-    for (int t : r.types) {
-      ++count[t];
-      ++here[t];
-      ++tones;
-    }
-    for (const auto& h : here) {
-      if (h.second > 1) {
-        repeats.push_back(r.level);
-        break;
-      }
-    }
-  }
-  std::vector<int> counts;
-  for (const auto& c : count) counts.push_back(c.second);
-  std::sort(counts.rbegin(), counts.rend());
-  const int two = (counts.size() > 0 ? counts[0] : 0) + (counts.size() > 1 ? counts[1] : 0);
-  md << "\n## Tone types of levels 61–100\n\n" << tones << " tones; the two commonest types make " << two << " ("
-     << (tones ? two * 100 / tones : 0) << " %); " << repeats.size() << " levels repeat a type:";
-  for (int l : repeats) md << " " << l;
+  const LateTypes t = lateTypes(any.rows);
+  md << "\n## Tone types of levels 61–100\n\n" << t.tones << " tones; the two commonest types make " << t.twoCommonest
+     << " (" << (t.tones ? t.twoCommonest * 100 / t.tones : 0) << " %); " << t.repeats.size() << " levels repeat a type:";
+  for (int l : t.repeats) md << " " << l;
   md << ".\n";
 }
 
