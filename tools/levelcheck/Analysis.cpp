@@ -83,10 +83,18 @@ void LevelAnalysis::traceRings() {
     t.fireCount = 1;
   }
   size_.assign(app.tones.size(), std::vector<float>());
-  for (int f = 0; f < frames; ++f) {
+  bool growing = true;
+  for (int f = 0; f < frames && growing; ++f) {
     session_.update();
-    for (size_t i = 0; i < app.tones.size(); ++i) size_[i].push_back(app.tones[i].burstSize);
+    growing = false;
+    for (size_t i = 0; i < app.tones.size(); ++i) {
+      const float size = app.tones[i].burstSize;
+      growing = growing || size_[i].empty() || size != size_[i].back();
+      size_[i].push_back(size);
+    }
   }
+  // A ring at the size limit keeps its size for good.
+  for (std::vector<float>& size : size_) size.resize(frames, size.empty() ? 0.0f : size.back());
   session_.startLevel(level_);  // leaves the level as loaded for the ring tests below
 }
 
