@@ -14,24 +14,53 @@ function(halvoria_room name)
   endif()
 endfunction()
 
-# halvoria_test(NAME SOURCES ... LIBS ...): a GoogleTest program registered with CTest. Cases of a
-# table are named by their own name, not by a dump of their bytes, so a name copied from one run
-# selects the same case in the next (ctest -R). Sounds go to OpenAL Soft's silent null device,
-# never to the machine's sound server, whose client leaves its own folders in /tmp; the tests that
-# listen pick the wave writer themselves. TIMEOUT gives the program's cases more seconds than the
-# test command's default.
+# halvoria_test(NAME [OPTIMIZED] [COST N] SOURCES ... LIBS ...): a GoogleTest program registered with
+# CTest.
+# - Cases of a table are named by their own name, not by a dump of their bytes, so a name copied from
+#   one run selects the same case in the next (ctest -R).
+# - Sounds go to OpenAL Soft's silent null device, never to the machine's sound server, whose client
+#   leaves its own folders in /tmp; the tests that listen pick the wave writer themselves.
+# - The software renderer draws on the test's own thread: the tests run side by side, and its helper
+#   threads would only take turns with them.
+# - The game's code under test is built as it ships. The tests' own code is built without
+#   optimisation (OPTIMIZED: as the game is, for a program whose own code goes over many pixels),
+#   on GoogleTest's headers precompiled once for every program: quick to build, checking the same.
+# - COST marks a program of long cases: CTest starts them first, so that a fresh build's run does
+#   not end on one of them alone.
 function(halvoria_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OPTIMIZED" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  set(timeout "")
-  if(T_TIMEOUT)
-    set(timeout TIMEOUT ${T_TIMEOUT})
+  target_compile_definitions(${name} PRIVATE ${halvoria_test_definitions})
+  if(T_OPTIMIZED)
+    target_precompile_headers(${name} REUSE_FROM halvoria_test_headers_optimized)
+  else()
+    target_compile_options(${name} PRIVATE -O0)
+    target_precompile_headers(${name} REUSE_FROM halvoria_test_headers)
+  endif()
+  set(cost "")
+  if(T_COST)
+    set(cost COST ${T_COST})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null"
-    ${timeout})
+    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null;LP_NUM_THREADS=set:0" ${cost})
+endfunction()
+
+# The precompiled GoogleTest headers the test programs share, one for each way their code is built.
+# A precompiled header serves only code compiled with the same definitions: every test program gets
+# those that the toolkit's event library brings to the system headers (a no-op on this system, where
+# the compiler defines _GNU_SOURCE and files are 64-bit anyway).
+set(halvoria_test_definitions $<TARGET_PROPERTY:Poco::Foundation,INTERFACE_COMPILE_DEFINITIONS>)
+function(halvoria_test_headers)
+  foreach(kind "" "_optimized")
+    add_library(halvoria_test_headers${kind} STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestHeaders.cpp)
+    target_link_libraries(halvoria_test_headers${kind} PUBLIC GTest::gtest GTest::gmock)
+    target_compile_definitions(halvoria_test_headers${kind} PRIVATE ${halvoria_test_definitions})
+    target_precompile_headers(halvoria_test_headers${kind} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endforeach()
+  target_compile_options(halvoria_test_headers PRIVATE -O0)
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.

@@ -74,6 +74,8 @@ SettingsResult parseSettings(const std::vector<std::string>& args, const Environ
       s.showHelp = true;
     } else if (arg == "--headless") {
       s.headless = true;
+    } else if (arg == "--fill-shots-only") {
+      s.fillShotsOnly = true;
     } else if (arg == "--no-cloud-support") {
       s.cloudSupport = false;
     } else if (arg == "--no-gamekit") {
@@ -134,6 +136,8 @@ std::string settingsHelp() {
       "  --script FILE          inject events: 'FRAME down|move|up|doubletap|cancel X Y [ID]'\n"
       "                         or 'FRAME lostfocus|gotfocus|memorywarning|quit', one a line\n"
       "  --screenshot FRAME:FILE.png   write that frame as PNG (may be repeated)\n"
+      "  --fill-shots-only      headless: only the screenshots' frames fill their pixels; the others\n"
+      "                         make every drawing call but fill nothing (quicker long runs)\n"
       "  --data DIR             the game's data folder\n"
       "\n"
       "Services:\n"

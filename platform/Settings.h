@@ -20,6 +20,7 @@ struct Settings {
   long frames = -1;                 // --frames N: end normally after N frames; -1 runs until quit
   std::string scriptFile;           // --script FILE: events injected at frames
   std::vector<Screenshot> screenshots;
+  bool fillShotsOnly = false;       // --fill-shots-only: headless frames no screenshot takes fill no pixels
   std::string dataDir;              // --data DIR: the bundle; empty means the built-in one
 
   // Platform services.

@@ -82,6 +82,7 @@ RunOptions RunOptions::fromSettings(const platform::Settings& settings) {
   options.headless = settings.headless;
   options.frames = settings.frames;
   options.screenshots = settings.screenshots;
+  options.fillShotsOnly = settings.headless && settings.fillShotsOnly;
   options.dataDir = settings.dataDir;
   options.title = settings.applicationName;
   return options;
@@ -240,8 +241,7 @@ bool AppRunner::tick() {
 void AppRunner::frame() {
   app_->update();
   std::lock_guard<std::mutex> lock(renderingLock_);
-  clearAndProject(surface_->pixelWidth(), surface_->pixelHeight());
-  app_->draw();
+  drawFrame(!options_.fillShotsOnly || shotAt(tick_) || lostFocusAt(tick_ + 1));
   takeScreenshots();
   if (graphicsState().verticalSync != verticalSync_) {
     verticalSync_ = graphicsState().verticalSync;
@@ -269,6 +269,33 @@ void clearAndProject(int pixelWidth, int pixelHeight) {
   }
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+bool AppRunner::shotAt(long tick) const {
+  for (const platform::Screenshot& shot : options_.screenshots)
+    if (shot.frame == tick) return true;
+  return false;
+}
+
+// The frame before the script makes the run inactive stays on the surface, and the screenshots
+// taken while inactive read it.
+bool AppRunner::lostFocusAt(long tick) const {
+  for (std::size_t i = nextScript_; i < options_.script.size(); ++i) {
+    const ScriptEvent& e = options_.script[i];
+    if (e.frame > tick) break;
+    if (e.frame == tick && e.kind == ScriptEvent::lostFocus) return true;
+  }
+  return false;
+}
+
+void AppRunner::drawFrame(bool filled) {
+  if (!filled) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+  }
+  clearAndProject(surface_->pixelWidth(), surface_->pixelHeight());
+  app_->draw();
+  if (!filled) glDisable(GL_SCISSOR_TEST);
 }
 
 void AppRunner::takeScreenshots() {

@@ -27,6 +27,9 @@ struct RunOptions {
   long frames = -1;        // end after this many frames; -1: run until the end is asked for
   std::vector<ScriptEvent> script;
   std::vector<platform::Screenshot> screenshots;
+  // Headless: a frame that no screenshot takes makes all its drawing calls, but clipped to a single
+  // pixel, so that the renderer fills next to nothing. The pictures read are the same.
+  bool fillShotsOnly = false;
   std::string dataDir;     // the bundle; empty: the built-in one
   std::string title;       // the window's title
   std::function<void()> prefetch;  // started once the surface's driver is loaded (see prefetchAtLaunch)
@@ -94,6 +97,9 @@ class AppRunner : private SurfaceEvents {
   void deliverScript();
   void frame();
   void takeScreenshots();
+  bool shotAt(long tick) const;
+  bool lostFocusAt(long tick) const;
+  void drawFrame(bool filled);
   void waitForNextFrame();
   bool shouldEnd() const;
 

@@ -5,18 +5,47 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
+namespace {
+
+// Waits for the child; one that has not ended within the time limit is killed and reaped, so that
+// a hang fails its test in time instead of holding it to the test command's own limit.
+bool waitForExit(pid_t pid, int& status, bool& stopped) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(runTimeLimitSeconds);
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return true;
+    if (done < 0) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      stopped = true;
+      kill(pid, SIGKILL);
+      return waitpid(pid, &status, 0) == pid;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace
+
 std::string gameBinary() { return HALVORIA_BINARY; }
 
-std::string sourceDataDir() {
+std::string sourceDir() {
   const char* dir = std::getenv("HALVORIA_SOURCE_DIR");
-  return std::string(dir ? dir : HALVORIA_SOURCE_DEFAULT) + "/data";
+  return dir ? dir : HALVORIA_SOURCE_DEFAULT;
 }
+
+std::string sourceDataDir() { return sourceDir() + "/data"; }
 
 std::string makeTempDir(const std::string& prefix) {
   const char* tmp = std::getenv("TMPDIR");
@@ -67,12 +96,14 @@ GameRun runProgram(const std::string& program, const std::vector<std::string>& a
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  bool stopped = false;
   if (spawned == 0) {
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    if (waitForExit(pid, status, stopped) && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   }
   run.out = readFile(outPath);
   run.err = readFile(errPath);
+  if (stopped) run.err += "\n[the program had not ended after " + std::to_string(runTimeLimitSeconds) + " s and was stopped]\n";
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   rmdir(dir.c_str());

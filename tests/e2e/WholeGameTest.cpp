@@ -1,7 +1,9 @@
 // The whole game played through the real binary from a first launch: the title, the tutorials and
 // every play level, the completion screen, the credits and the thank-you screen, back to the title,
 // answering the rating prompt "no" the first time it comes and "yes" the second. The taps are the
-// level checker's winning schedules, written as a script for the binary.
+// level checker's winning schedules, written as a script for the binary: the one committed beside
+// the level tables, which the level-set test keeps true to the levels. No frame is read, so the
+// frames are drawn without filling their pixels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,18 +47,15 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
   const std::string device = GetParam();
   const TestFolder scratch("halvoria-whole-game-");
   const std::string documents = scratch / "documents";
-  const std::string checked = scratch / "checked";
 
-  // The level checker plays every level through the game's rules and writes the taps that win it.
-  const GameRun check = runProgram(HALVORIA_LEVELCHECK, {"--device", device, "--out", checked});
-  const std::string script = readFile(checked + "/playthrough-" + device + ".script");
+  const std::string playthrough = sourceDir() + "/docs/levels/playthrough-" + device + ".script";
+  const std::string script = readFile(playthrough);
   const std::vector<std::string> frames = allAfter(script, "\n# frames ", "\n");
-  ASSERT_EQ(frames.size(), 1u) << "the checker wrote no whole game:\n" << check.err;
-  ASSERT_NE(frames[0], "0") << "the checker found no way through the game:\n" << check.err;
+  ASSERT_EQ(frames.size(), 1u) << "no whole game in " << playthrough << ": run scripts/check-levels";
+  ASSERT_NE(frames[0], "0") << "the checker found no way through the game: run scripts/check-levels";
 
-  const GameRun game = runGame({"--headless", "--device", device, "--frames", frames[0], "--script",
-                                checked + "/playthrough-" + device + ".script", "--data", sourceDataDir(),
-                                "--documents", documents},
+  const GameRun game = runGame({"--headless", "--fill-shots-only", "--device", device, "--frames", frames[0],
+                                "--script", playthrough, "--data", sourceDataDir(), "--documents", documents},
                                {analyticsKey});
   ASSERT_EQ(game.exitStatus, 0) << game.err;
   EXPECT_EQ(count(game.out, "tag not found"), 0) << game.out;
@@ -81,8 +80,7 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
   EXPECT_EQ(count(game.err, "would open"), 1) << game.err;
 }
 
-// The default class and the 1x phone; on the tablets' larger screens a whole game takes too long.
-INSTANTIATE_TEST_SUITE_P(E2E, WholeGame, testing::Values("phone-retina", "phone"),
+INSTANTIATE_TEST_SUITE_P(E2E, WholeGame, testing::Values("phone-retina", "phone", "tablet", "tablet-retina"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
                            for (char& c : name)

@@ -134,9 +134,10 @@ class ScreenShots : public testing::TestWithParam<Case> {
              << "</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>29</lastLevel>\n";
     }
     const std::string file = run + "/shot.png";
-    GameRun game = runGame({"--headless", "--device", GetParam().device.name, "--lang", language, "--frames",
-                            std::to_string(shotFrame + 1), "--screenshot", std::to_string(shotFrame) + ":" + file,
-                            "--data", data, "--documents", run, "--no-gamekit"});
+    GameRun game = runGame({"--headless", "--fill-shots-only", "--device", GetParam().device.name, "--lang",
+                            language, "--frames", std::to_string(shotFrame + 1), "--screenshot",
+                            std::to_string(shotFrame) + ":" + file, "--data", data, "--documents", run,
+                            "--no-gamekit"});
     if (game.exitStatus != 0) ADD_FAILURE() << language << ": the game ended with " << game.exitStatus << "\n" << game.err;
     return loadPixels(file);
   }

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs the level checker on every device class (or the one named) into a folder of its own and
-# fails on any fault, or when the committed tables (docs/levels) no longer say what the levels are.
+# fails on any fault, or when the committed tables and whole-game scripts (docs/levels) no longer say
+# what the levels are.
 set -euo pipefail
 checker=$1 data=$2 committed=$3 devices=${4:-all}
 out=$(mktemp -d "${TMPDIR:-/tmp}/halvoria-levelset-XXXXXX")
 trap 'rm -rf "$out"' EXIT
 "$checker" --device "$devices" --data "$data" --out "$out"
 if [ "$devices" = all ]; then
-  tables=("$committed"/levels-*.tsv "$committed"/level-curve.md)
+  tables=("$committed"/levels-*.tsv "$committed"/playthrough-*.script "$committed"/level-curve.md)
 else
-  tables=("$committed/levels-$devices.tsv")
+  tables=("$committed/levels-$devices.tsv" "$committed/playthrough-$devices.script")
 fi
 for table in "${tables[@]}"; do
   if ! diff -q "$table" "$out/$(basename "$table")" >/dev/null; then

@@ -41,7 +41,7 @@ TEST(Settings, DeviceNamesGivePortraitWidths) {
 TEST(Settings, OptionsAndEnvironment) {
   platform::SettingsResult r =
       parse({"--headless", "--frames", "12", "--screenshot", "3:a.png", "--screenshot", "9:b.png",
-             "--lang", "de-AT", "--no-gamekit", "--documents", "/tmp/d"},
+             "--fill-shots-only", "--lang", "de-AT", "--no-gamekit", "--documents", "/tmp/d"},
             {{"HALVORIA_CLOUD_DIR", "/tmp/cloud"}, {"HALVORIA_ANALYTICS_KEY", "ABC"}});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_TRUE(r.settings.headless);
@@ -49,6 +49,7 @@ TEST(Settings, OptionsAndEnvironment) {
   ASSERT_EQ(r.settings.screenshots.size(), 2u);
   EXPECT_EQ(r.settings.screenshots[1].frame, 9);
   EXPECT_EQ(r.settings.screenshots[1].file, "b.png");
+  EXPECT_TRUE(r.settings.fillShotsOnly);
   EXPECT_EQ(r.settings.language, "de-AT");
   EXPECT_FALSE(r.settings.gameKit);
   EXPECT_EQ(r.settings.documentsDir, "/tmp/d");

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "RecordingApp.h"
 #include "tests/support/TestFolder.h"
@@ -41,6 +44,13 @@ std::vector<std::string> runRecorded(const tk::RunOptions& options, bool bindOwn
   run.runToEnd();
   run.finish();
   return log;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 std::string joined(const std::vector<std::string>& log) {
@@ -253,6 +263,50 @@ TEST(AppRunner, ScreenshotsAreWrittenAsPng) {
   EXPECT_EQ(topLeft.rgbRed, 255);
   EXPECT_EQ(middle.rgbBlue, 255);
   FreeImage_Unload(image);
+}
+
+// A square that moves one pixel right each frame.
+struct Mover : tk::TouchApp {
+  int frame = 0;
+  void setup() override {
+    tk::appWindow().setOrientation(tk::OrientationLandscapeLeft);
+    tk::setBackgroundColor(0, 0, 255);
+  }
+  void update() override { ++frame; }
+  void draw() override {
+    tk::setDrawColor(255, 0, 0);
+    fillRect(static_cast<float>(10 + frame), 10, 10, 10);
+  }
+};
+
+// The shots of a run: frame 2 while active, and frame 6 while inactive from frame 5 on.
+std::vector<std::string> moverShots(const std::string& folder, bool fillShotsOnly, std::vector<unsigned char>& last) {
+  tk::RunOptions options = headless(320, 8, "5 lostfocus\n");
+  options.fillShotsOnly = fillShotsOnly;
+  options.screenshots = {{2, folder + "/active.png"}, {6, folder + "/inactive.png"}};
+  tk::AppRunner run(options);
+  std::string error;
+  EXPECT_TRUE(run.launch(new Mover, error)) << error;
+  run.runToEnd();
+  run.readPixels(last);
+  return {readFile(folder + "/active.png"), readFile(folder + "/inactive.png")};
+}
+
+TEST(AppRunner, FillingOnlyTheShotFramesShootsTheSamePictures) {
+  const TestFolder scratch("toolkit-fill-");
+  std::filesystem::create_directories(scratch / "all");
+  std::filesystem::create_directories(scratch / "shots");
+  std::vector<unsigned char> lastAll, lastShots;
+  const std::vector<std::string> all = moverShots(scratch / "all", false, lastAll);
+  const std::vector<std::string> shots = moverShots(scratch / "shots", true, lastShots);
+  ASSERT_FALSE(all[0].empty());
+  ASSERT_FALSE(all[1].empty());
+  EXPECT_TRUE(all == shots) << "a shot differs when only the shot frames fill their pixels";
+  EXPECT_NE(all[0], all[1]);
+  // Frames 0 to 4 are drawn and frame 4 stays on the surface while inactive. With the option, frame 4
+  // is filled for the inactive shots, frame 3 is not: the square of frame 4 (x 15 to 24) shows.
+  EXPECT_EQ(pixelAt(lastAll, 480, 24, 15).r, 255);
+  EXPECT_EQ(pixelAt(lastShots, 480, 24, 15).r, 255);
 }
 
 TEST(Script, LinesAndErrors) {

@@ -3,12 +3,18 @@
 //   levels-DEVICE.tsv          a row per level: tones, dots, motion, the narrowest tap window, the
 //                              time from the first tap to the win, the taps, and any fault
 //   playthrough-DEVICE.script  the whole game played by those taps, for the binary's --script
-//   level-curve.md             the narrowest window by level and class (with --device all)
+//   level-curve.md             the narrowest window by level and class (with --device all, which
+//                              checks the classes side by side, a process each)
 // It exits with 1 when a level has a fault.
 //
 // Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR] [--quick]
 // --quick looks at the levels alone: no whole game, and the tutorials' words in English only.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,6 +57,12 @@ std::string percent(int wins, int tries) {
 }
 
 std::string framesOrDash(int f) { return f < 0 ? "-" : std::to_string(f); }
+
+std::string typesText(const std::vector<int>& types) {
+  std::string s;
+  for (int t : types) s += (s.empty() ? "" : " ") + std::to_string(t);
+  return s;
+}
 
 std::string playersText(const PlayerFigures& p) {
   return percent(p.masherWins, masherTries) + "\t" + framesOrDash(p.masherMedian) + "\t" +
@@ -320,7 +332,7 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
   tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tmasher wins %\t"
          "masher median frames\ttogether winning frames\tgreedy win frame\tskilled wins %\ttap moments\t"
-         "offset span\twin frames %\tfaults\n";
+         "offset span\twin frames %\ttone types\tfaults\n";
   for (const Row& r : result.rows) {
     const Schedule& s = r.schedule;
     int firstTap = s.found && !s.taps.empty() ? s.taps[0].frame : 0;
@@ -328,9 +340,14 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     tsv << r.level << "\t" << r.tones << "\t" << r.dots << "\t" << r.movingDots << "\t" << windowText(s) << "\t"
         << (s.found ? std::to_string(s.winFrame - firstTap) : "-") << "\t" << tapsText(r) << "\t"
         << playersText(r.players) << "\t" << r.measures.moments << "\t" << r.measures.offsetSpan << "\t"
-        << r.measures.chances << "\t" << join(r.faults, "; ") << "\n";
+        << r.measures.chances << "\t" << typesText(r.types) << "\t" << join(r.faults, "; ") << "\n";
     for (const std::string& f : r.faults) std::cerr << device.name << " level " << r.level << ": " << f << "\n";
     result.faults += static_cast<int>(r.faults.size());
+  }
+  if (!quick) {
+    std::ofstream title(out + "/title-" + device.name + ".tsv");
+    title << "after\twins\ttaps\n";
+    for (const TitleEntry& e : result.title) title << e.after << "\t" << e.taps.wins << "\t" << e.taps.taps << "\n";
   }
   for (const TitleEntry& e : result.title) {
     std::cout << device.name << ": one tap on the title after " << e.after << " wins from " << e.taps.wins << " of "
@@ -343,6 +360,51 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
 }
 
 const int curveRanges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
+
+// One level's line of the curve, read back from a device class's table.
+struct CurveRow {
+  int level = 0;
+  std::string label, tones, dots, moving, window, firstTapToWin;
+  int value = -1;  // the narrowest window (the tap horizon for "any"); -1: not won
+};
+
+std::vector<std::string> splitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+  return fields;
+}
+
+// The rows of levels-DEVICE.tsv that the curve shows, found by the names of their columns.
+std::vector<CurveRow> readCurveRows(const std::string& tsvFile) {
+  std::ifstream in(tsvFile);
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = splitTabs(line);
+  auto column = [&](const std::vector<std::string>& fields, const char* name) {
+    const auto at = std::find(header.begin(), header.end(), name);
+    const auto i = static_cast<std::size_t>(at - header.begin());
+    return i < fields.size() ? fields[i] : std::string();
+  };
+  std::vector<CurveRow> rows;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = splitTabs(line);
+    CurveRow r;
+    r.level = std::atoi(column(f, "level").c_str());
+    r.label = column(f, "level");
+    // The rating prompt is looked at once per answer: tone 0 says yes.
+    if (r.level == ratePromptLevel) r.label += column(f, "taps").rfind("t0@", 0) == 0 ? " yes" : " no";
+    r.tones = column(f, "tones");
+    r.dots = column(f, "dots");
+    r.moving = column(f, "moving dots");
+    r.window = column(f, "narrowest window");
+    r.firstTapToWin = column(f, "first tap to win");
+    if (r.window == "any") r.value = LevelAnalysis::tapHorizon;
+    else if (r.window != "-") r.value = std::atoi(r.window.c_str());
+    rows.push_back(r);
+  }
+  return rows;
+}
 
 void writeTitleTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
   md << "\n## One tap on the title\n\nOf the single taps on the title's tone in each of the first " << titleTapFrames
@@ -429,48 +491,130 @@ void writeTypesTable(std::ostream& md, const DeviceResult& any) {
   md << ".\n";
 }
 
-// The curve: the narrowest window of every level by device class, and its median by range.
-void writeCurve(const std::string& out, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+// What the curve's tables need of a class's check, read back from its tables: the players, the
+// measures and the tone types of every level, and the title's single taps.
+DeviceResult readResult(const std::string& out, const Device& device) {
+  DeviceResult result;
+  std::ifstream in(out + "/levels-" + device.name + ".tsv");
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = splitTabs(line);
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = splitTabs(line);
+    const auto cell = [&](const char* name) {
+      const auto i = static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+      return i < f.size() ? f[i] : std::string();
+    };
+    const auto number = [&](const char* name) { return std::atof(cell(name).c_str()); };
+    Row r;
+    r.level = std::atoi(cell("level").c_str());
+    r.tones = std::atoi(cell("tones").c_str());
+    r.dots = std::atoi(cell("dots").c_str());
+    r.movingDots = std::atoi(cell("moving dots").c_str());
+    r.players.masherWins = static_cast<int>(std::lround(number("masher wins %") * masherTries / 100.0));
+    r.players.togetherFrames = std::atoi(cell("together winning frames").c_str());
+    r.players.greedyWin = cell("greedy win frame") == "-" ? -1 : std::atoi(cell("greedy win frame").c_str());
+    r.players.skilledWins = static_cast<int>(std::lround(number("skilled wins %") * skilledTries / 100.0));
+    r.measures.moments = std::atoi(cell("tap moments").c_str());
+    r.measures.offsetSpan = std::atoi(cell("offset span").c_str());
+    r.measures.chances = std::atoi(cell("win frames %").c_str());
+    std::istringstream types(cell("tone types"));
+    for (int t; types >> t;) r.types.push_back(t);
+    result.rows.push_back(r);
+  }
+  std::ifstream title(out + "/title-" + device.name + ".tsv");
+  std::getline(title, line);
+  while (std::getline(title, line)) {
+    const std::vector<std::string> f = splitTabs(line);
+    if (f.size() < 3) continue;
+    TitleEntry e;
+    e.after = f[0];
+    e.taps.wins = std::atoi(f[1].c_str());
+    e.taps.taps = std::atoi(f[2].c_str());
+    result.title.push_back(e);
+  }
+  return result;
+}
+
+std::vector<std::pair<const Device*, DeviceResult>> readResults(const std::string& out,
+                                                                  const std::vector<const Device*>& devices) {
+  std::vector<std::pair<const Device*, DeviceResult>> results;
+  for (const Device* d : devices) results.emplace_back(d, readResult(out, *d));
+  return results;
+}
+
+// The curve: the narrowest window of every level by device class, and its median by range, read
+// from the tables of the classes.
+void writeCurve(const std::string& out, const std::vector<const Device*>& devices) {
+  std::vector<std::vector<CurveRow>> all;
+  for (const Device* d : devices) all.push_back(readCurveRows(out + "/levels-" + d->name + ".tsv"));
   std::ofstream md(out + "/level-curve.md");
   md << "# The level curve\n\nThe narrowest tap window of each level in frames at 60 per second (\"any\": every tap "
         "wins), by device class, as the level checker (`tools/levelcheck`) measured it. Made by "
         "`scripts/check-levels`; the plot `level-curve.png` shows the same.\n\n";
   md << "| levels |";
-  for (const auto& d : all) md << " " << d.first->name << " |";
+  for (const Device* d : devices) md << " " << d->name << " |";
   md << "\n|---|";
-  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  for (size_t i = 0; i < devices.size(); ++i) md << "---|";
   md << "\n";
   for (const auto& range : curveRanges) {
     md << "| " << range[0] << "–" << range[1] << " |";
-    for (const auto& d : all) {
+    for (const std::vector<CurveRow>& rows : all) {
       std::vector<int> w;
-      for (const Row& r : d.second.rows) {
-        if (r.level >= range[0] && r.level <= range[1] && r.schedule.found)
-          w.push_back(r.schedule.anyTime() ? LevelAnalysis::tapHorizon : r.schedule.narrowest());
+      for (const CurveRow& r : rows) {
+        if (r.level >= range[0] && r.level <= range[1] && r.value >= 0) w.push_back(r.value);
       }
       std::sort(w.begin(), w.end());
       md << " median " << (w.empty() ? 0 : w[w.size() / 2]) << ", least " << (w.empty() ? 0 : w.front()) << " |";
     }
     md << "\n";
   }
-  writeTitleTable(md, all);
-  writePlayerTable(md, all);
-  writeMeasuresTable(md, all);
-  writeTypesTable(md, all[0].second);
+  const std::vector<std::pair<const Device*, DeviceResult>> results = readResults(out, devices);
+  writeTitleTable(md, results);
+  writePlayerTable(md, results);
+  writeMeasuresTable(md, results);
+  writeTypesTable(md, results[0].second);
   md << "\n| level | tones | dots | moving |";
-  for (const auto& d : all) md << " " << d.first->name << " |";
-  md << " first tap to win (" << all[0].first->name << ") |\n|---|---|---|---|";
-  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  for (const Device* d : devices) md << " " << d->name << " |";
+  md << " first tap to win (" << devices[0]->name << ") |\n|---|---|---|---|";
+  for (size_t i = 0; i < devices.size(); ++i) md << "---|";
   md << "---|\n";
-  for (size_t i = 0; i < all[0].second.rows.size(); ++i) {
-    const Row& r = all[0].second.rows[i];
-    md << "| " << r.level << (r.level == ratePromptLevel ? (r.groups.size() && r.groups[0].tones[0] == 0 ? " yes" : " no") : "")
-       << " | " << r.tones << " | " << r.dots << " | " << r.movingDots << " |";
-    for (const auto& d : all) md << " " << windowText(d.second.rows[i].schedule) << " |";
-    int firstTap = r.schedule.taps.empty() ? 0 : r.schedule.taps[0].frame;
-    for (const Tap& t : r.schedule.taps) firstTap = std::min(firstTap, t.frame);
-    md << " " << (r.schedule.found ? std::to_string(r.schedule.winFrame - firstTap) : "-") << " |\n";
+  for (size_t i = 0; i < all[0].size(); ++i) {
+    const CurveRow& r = all[0][i];
+    md << "| " << r.label << " | " << r.tones << " | " << r.dots << " | " << r.moving << " |";
+    for (const std::vector<CurveRow>& rows : all) md << " " << (i < rows.size() ? rows[i].window : "-") << " |";
+    md << " " << r.firstTapToWin << " |\n";
   }
+}
+
+// Each device class is checked in a process of its own, side by side; the faults found, or -1 when
+// a process could not be started or did not end normally.
+int checkSideBySide(const std::vector<const Device*>& devices, const std::string& data, const std::string& out,
+                    bool quick) {
+  std::vector<pid_t> children;
+  for (const Device* d : devices) {
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int faults = checkDevice(*d, data, out, quick).faults;
+      std::cout.flush();
+      std::cerr.flush();
+      _exit(std::min(faults, 100));
+    }
+    if (pid < 0) return -1;
+    children.push_back(pid);
+  }
+  int faults = 0;
+  for (const pid_t pid : children) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+      faults = -1;
+    } else if (faults >= 0) {
+      faults += WEXITSTATUS(status);
+    }
+  }
+  return faults;
 }
 
 }  // namespace
@@ -503,13 +647,17 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   std::filesystem::create_directories(out);
-  std::vector<std::pair<const Device*, DeviceResult>> all;
   int faults = 0;
-  for (const Device* d : chosen) {
-    all.emplace_back(d, checkDevice(*d, data, out, quick));
-    faults += all.back().second.faults;
+  if (chosen.size() == 1) {
+    faults = checkDevice(*chosen[0], data, out, quick).faults;
+  } else {
+    faults = checkSideBySide(chosen, data, out, quick);
+    if (faults < 0) {
+      std::cerr << "halvoria-levelcheck: a device class's check did not end\n";
+      return 1;
+    }
+    writeCurve(out, chosen);
   }
-  if (deviceName == "all") writeCurve(out, all);
   std::cout << "halvoria-levelcheck: " << faults << (faults == 1 ? " fault" : " faults") << " on " << chosen.size()
             << (chosen.size() == 1 ? " device class" : " device classes") << "\n";
   return faults == 0 ? 0 : 1;
