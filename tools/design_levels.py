@@ -5,8 +5,14 @@ Each play level is drawn from a family of designs (still dots, moving dots on ci
 lines and figure-eights, mirrored pairs of dots with the tones on their mirror line, two dots
 turning about a tone, a still dot and a moving one passing its mirror image, rings of dots about a
 tone) with its numbers picked at random from a fixed seed, and kept only when the level checker
-(tools/levelcheck) finds no fault and its narrowest tap window lies on the curve: about 30 frames in
-the first play levels falling to about 8 in the last, with a breather at every level ending in 4.
+(tools/levelcheck) finds no fault, its narrowest tap window lies on the curve (about 28 frames in
+the first play levels falling to about 20 in the last: the later levels ask for more thinking, not
+finer timing, with a breather at every level ending in 4), and the checker's players stay within
+bounds: the masher (random taps) wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30
+and 5 % from 31 on, the skilled player (the best schedule with a 4-frame error) at least 85 % on 6
+to 30 and 60 % from 31 on, and tapping every tone together never wins (nor, from 16, tapping them
+again as soon as they re-arm). Difficulty comes from more tones and dots: two tones up to level
+15, three up to 30 to 40, then three to five.
 Levels 6 to 60 teach (TEACHING): a slow moving dot by level 8, and every family met on a level of
 its own, wider than its neighbours, before it comes with pressure. From level 61 on the families
 take turns by plan (late_plan), no one of them more than about a third of the levels. No family
@@ -353,11 +359,12 @@ def f_ring(rnd, n):
 # The first play levels teach: two still dots' levels, then a slow moving dot, and every family of
 # the late levels is met by level 60, each first on a level of its own that is easier than the
 # levels either side of it (a wider window), so that the new idea comes alone before it comes with
-# pressure. A breather stands at every level that ends in 4 (level 14: a ring of dots about a tone).
+# pressure. A breather stands at every level that ends in 4 (level 14: two tones and a still dot, with
+# room; a ring of dots about one tone was won by any tap).
 
 TEACHING = [  # the family of each level from 6 on
     STILL, STILL, MOVING, STILL, STILL,                               # 6 to 10
-    STILL_PAIR, MOVING, STILL_PAIR, RING, STILL_PAIR,                 # 11 to 15
+    STILL_PAIR, MOVING, STILL_PAIR, STILL, STILL_PAIR,                # 11 to 15
     STILL_PAIR, MOVING, STILL, STILL_PAIR, MOVING,                    # 16 to 20
     STILL, STILL_PAIR, STILL, STILL_PAIR, STILL_PAIR,                 # 21 to 25
     TURNING, STILL, MOVING, STILL_PAIR, TURNING,                      # 26 to 30
@@ -378,22 +385,22 @@ def early_design(family, level, rnd, first=False, line=None):
     pace, on a plain path."""
     h = (level - 6) / 54.0
     pace = 0.6 if first else 1.0
-    few = 2 if level <= 50 else 3  # tones of the moving families
+    few = 2 if level <= 15 else 3 if level <= 40 else 4  # tones of the moving families
     if family == RING:
         return lambda: f_ring(rnd, 3)
     if family == STILL_PAIR and is_breather(level):
         return lambda: f_mirror(rnd, 2, 0, 1, 7, across=line and line[0] == "level")
     if family == STILL:
-        k = 2 if level <= 15 else 3 if level <= 35 else 4
+        k = 2 if level <= 15 else 3 if level <= 30 else 4
         low, high = (2, 9) if level <= 10 else (3, 11) if level <= 15 else (2, 12) if level <= 22 else (1, 13)
         return lambda: f_still(rnd, k, low, high)
     if family == STILL_PAIR:
         low, high = (3, 11) if level <= 15 else (1, 13)
-        k = 2 if level <= 18 else rnd.choice((2, 3)) if level <= 22 else 3
+        k = 2 if level <= 15 else 3
         way, layout = line or (rnd.choice(list(MIRROR_LINES)), rnd.choice(TONES_ON_LINE))
         return lambda: f_still_pair(rnd, k, low, high, way, layout)
     if family == MOVING:
-        k = 2 if level <= 35 else 3 if level <= 50 else rnd.choice((3, 4))
+        k = 2 if level <= 15 else 3 if level <= 35 else rnd.choice((3, 4))
         low, high = (2, 10) if level <= 15 else (1, 13)
         shapes = ("circle", "ellipse", "line") if first else SHAPES
         return lambda: f_moving(rnd, k, pace * (0.015 + 0.02 * h), low, high, shapes)
@@ -403,7 +410,7 @@ def early_design(family, level, rnd, first=False, line=None):
     if family == TURNING:
         return lambda: f_rotor(rnd, few - 1, pace * (0.02 + 0.012 * h))
     if family == PASSING:
-        return lambda: f_passing(rnd, few, pace * (0.02 + 0.02 * h), 3, 13)
+        return lambda: f_passing(rnd, min(few, 3), pace * (0.02 + 0.02 * h), 3, 13)
     if family == EIGHT:
         return lambda: f_surrounded(rnd, few + 1, pace * (0.02 + 0.015 * h), 3, 13, ("eight",))
     raise ValueError(family)
@@ -411,12 +418,12 @@ def early_design(family, level, rnd, first=False, line=None):
 
 def late_design(family, level, rnd, line=None):
     """A design of the given family for a level from 61 on, harder the later the level: faster
-    dots, more and faster tones, and paths that never rest. In the last levels a racing dot is
-    ringed by six fast tones: with fewer, its narrowest window stays above the curve."""
-    h = (level - 61) / 39.0
-    low = 6 + round(4 * h)  # the slowest tone allowed: fast rings pass a dot quickly
+    dots, more and faster tones, and paths that never rest. In the last levels a dot on a circle is
+    ringed by five tones."""
+    h = 0.5 * (level - 61) / 39.0
+    low = 3 + round(4 * h)  # the slowest tone allowed: fast rings pass a dot quickly
     if family == MOVING and level >= 97:
-        return lambda: f_surrounded(rnd, 6, 0.09, 11, 13, ("circle",))
+        return lambda: f_surrounded(rnd, 5, 0.04, 6, 13, ("circle",))
     if family == MOVING:
         return lambda: f_surrounded(rnd, rnd.choice((4, 5)), 0.05 + 0.03 * h, low + 1, 13, RESTLESS)
     if family == EIGHT:
@@ -573,9 +580,7 @@ def mirror_faults(ways):
 
 def target(level, first=False):
     """The narrowest window the level should ask for on the 2x phone, and how far it may stray."""
-    if level == 14:
-        return None
-    w = 30.0 - 22.0 * (level - 6) / 94.0
+    w = 28.0 - 8.0 * (level - 6) / 94.0
     if is_breather(level):
         return (36, 60)
     if first:  # and wider than its neighbours, see wider()
@@ -599,15 +604,21 @@ MAX_WAIT = 420  # frames from the first tap to the win: about seven seconds
 
 def hand_levels():
     return {
-        0: ("title: two tones of one kind on one spot, fired by one tap; the title fires only the "
-            "first by itself, so its ring shows the way and never wins alone",
-            [Dot(240, 262, 40, 0, 0.02, 0, 0, 2)], [Tone(240, 64, 7), Tone(240, 64, 7)]),
+        0: ("title: a slow tone and a little faster one on one spot, fired by one tap; the title fires "
+            "only the slow one by itself, so its ring shows the way and never wins alone; tapped while "
+            "that one re-arms, the faster ring still catches it up on the dot for a while",
+            [still(350, 64)], [Tone(240, 64, 1), Tone(240, 64, 2)]),
         1: ("tap a color to release a burst", [still(360, 80)], [Tone(120, 80, 7)]),
         2: ("the burst must hit the white dot", [still(360, 250)], [Tone(96, 70, 9)]),
-        3: ("lower tones release slower bursts", [still(240, 255)], [Tone(240, 64, 3)]),
-        4: ("higher tones release faster bursts", [still(408, 96)], [Tone(72, 96, 12)]),
-        5: ("bursts must touch the dot at the same time: fired together, the slow tone's burst and "
-            "the fast one's meet on the dot", [still(240, 70)], [Tone(120, 80, 5), Tone(346, 250, 9)]),
+        3: ("lower tones release slower bursts: a low tone near the dot and a higher one far from it, "
+            "tapped together, the low one's slow burst and the higher one's meet on the dot",
+            [still(260, 255)], [Tone(180, 255, 3), Tone(435, 255, 9)]),
+        4: ("higher tones release faster bursts: a high tone far from the dot and a lower one near it, "
+            "tapped together, the high one's fast burst overtakes the other's and they meet on the dot",
+            [still(408, 96)], [Tone(72, 96, 12), Tone(274, 96, 5)]),
+        5: ("bursts must touch the dot at the same time: a slow tone and a fast one as far from the dot; "
+            "tapped together the fast burst comes first, so the slow tone goes first",
+            [still(240, 70)], [Tone(90, 70, 5), Tone(390, 70, 9)]),
     }
 
 
@@ -673,15 +684,35 @@ def check(checker, data, devices):
         for device in devices:
             rows[device] = {}
             with open(os.path.join(out, f"levels-{device}.tsv")) as f:
-                next(f)
+                header = next(f).rstrip("\n").split("\t")
                 for line in f:
-                    cells = line.rstrip("\n").split("\t")
-                    n = int(cells[0])
+                    cells = dict(zip(header, line.rstrip("\n").split("\t")))
+                    n = int(cells["level"])
                     if n <= 100:
-                        rows[device][n] = (cells[4], cells[5], cells[7] if len(cells) > 7 else "")
+                        rows[device][n] = (cells["narrowest window"], cells["first tap to win"],
+                                           cells.get("faults", "") + played_out(n, cells))
         return rows
     finally:
         shutil.rmtree(out)
+
+
+def played_out(level, cells):
+    """Why players who do not think win the level too often, or one who does loses it, as a fault:
+    tapping every tone together at some moment of the first minute, or, from level 16, again as soon
+    as the tones are re-armed; the masher's and the skilled player's shares out of bounds."""
+    if level < 6:
+        return ""
+    if cells.get("together winning frames", "0") != "0":
+        return "won by tapping every tone together"
+    if level >= 16 and cells.get("greedy win frame", "-") != "-":
+        return "won by tapping every tone as soon as it is re-armed"
+    masher_most = 50 if level <= 15 else 20 if level <= 30 else 5
+    skilled_least = 85 if level <= 30 else 60
+    if float(cells.get("masher wins %", "0")) > masher_most:
+        return "the masher wins it too often"
+    if float(cells.get("skilled wins %", "100")) < skilled_least:
+        return "the skilled player loses it too often"
+    return ""
 
 
 def fits(level, window, wait, faults, first=False):
@@ -797,10 +828,12 @@ def design_levels(checker, work, trial, blocks, keep, todo, before):
     found = {}  # the 2x phone's window of every level found, as it was checked
 
     def propose(n):
+        """The next design of level n; from level 61 on, outside the breathers, no two of its tones
+        of one type: colour tells the speeds apart there."""
         while True:
             name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new, lines.get(n))
             attempt[n] += 1
-            if tones:
+            if tones and (n < LATE or is_breather(n) or len({t.kind for t in tones}) == len(tones)):
                 tried[n] += 1
                 return (name, comment, dots, tones)
 

@@ -40,6 +40,7 @@ LevelAnalysis::LevelAnalysis(Session& session, int level, int onlyTone)
   traceRings();
   findIntervals();
   findBest();
+  measureRearm();
 }
 
 // The dots' paths in untouched play.
@@ -82,20 +83,50 @@ void LevelAnalysis::traceRings() {
     t.fireCount = 1;
   }
   size_.assign(app.tones.size(), std::vector<float>());
-  for (int f = 0; f < frames; ++f) {
+  bool growing = true;
+  for (int f = 0; f < frames && growing; ++f) {
     session_.update();
-    for (size_t i = 0; i < app.tones.size(); ++i) size_[i].push_back(app.tones[i].burstSize);
+    growing = false;
+    for (size_t i = 0; i < app.tones.size(); ++i) {
+      const float size = app.tones[i].burstSize;
+      growing = growing || size_[i].empty() || size != size_[i].back();
+      size_[i].push_back(size);
+    }
   }
+  // A ring at the size limit keeps its size for good.
+  for (std::vector<float>& size : size_) size.resize(frames, size.empty() ? 0.0f : size.back());
   session_.startLevel(level_);  // leaves the level as loaded for the ring tests below
 }
 
-bool LevelAnalysis::ringOn(int tone, int age, int frame, int dot) const {
+// The ages of the tone's ring that lie on the dot in that frame, narrowed into [ageLo, ageHi].
+void LevelAnalysis::ageRange(int tone, int frame, int dot, int& ageLo, int& ageHi) const {
   const halvoria& app = session_.game();
   button t = app.tones[tone];
-  t.burstSize = size_[tone][age - 1];
   button d = app.goals[dot];
   d.drawPos = path_.at[frame][dot];
-  return app.ringLiesOnDot(t, d);
+  const std::vector<float>& size = size_[tone];
+  const int ages = static_cast<int>(size.size());
+  const auto on = [&](int age) {
+    t.burstSize = size[age - 1];
+    return app.ringLiesOnDot(t, d);
+  };
+  const float dist = tk::distance(d.drawPos.x, d.drawPos.y, t.drawPos.x, t.drawPos.y);
+  // The age whose ring is nearest the dot's distance; the ages on the dot surround it.
+  const int first = static_cast<int>(std::lower_bound(size.begin(), size.end(), 2.0f * dist) - size.begin()) + 1;
+  int found = -1;
+  for (int a = std::max(1, first - 2); a <= std::min(ages, first + 2) && found < 0; ++a) {
+    if (on(a)) found = a;
+  }
+  if (found < 0) {
+    ageLo = 1;
+    ageHi = 0;
+    return;
+  }
+  int a0 = found, a1 = found;
+  while (a0 > 1 && on(a0 - 1)) --a0;
+  while (a1 < ages && on(a1 + 1)) ++a1;
+  ageLo = std::max(ageLo, a0);
+  ageHi = std::min(ageHi, a1);
 }
 
 void LevelAnalysis::findIntervals() {
@@ -103,51 +134,62 @@ void LevelAnalysis::findIntervals() {
   const int groups = static_cast<int>(groups_.size());
   lo_.assign(groups, std::vector<int>(frames, 1));
   hi_.assign(groups, std::vector<int>(frames, 0));
+  untapped_.assign(groups, std::vector<bool>(frames, false));
   for (int g = 0; g < groups; ++g) {
     for (int f = 0; f < frames; ++f) {
       int ageLo = 1, ageHi = f + 1;  // a tap in frame t gives the ring age f - t + 1 in frame f
+      bool untapped = true;
       for (int i : groups_[g].tones) {
-        const std::vector<float>& size = size_[i];
-        for (size_t j = 0; j < app.goals.size() && ageLo <= ageHi; ++j) {
-          const tk::Vec3f& p = path_.at[f][j];
-          const float d = tk::distance(p.x, p.y, app.tones[i].drawPos.x, app.tones[i].drawPos.y);
-          // The age whose ring is nearest the dot's distance; the ages on the dot surround it.
-          const int first = static_cast<int>(
-              std::lower_bound(size.begin(), size.end(), 2.0f * d) - size.begin()) + 1;
-          int on = -1;
-          for (int a = std::max(1, first - 2); a <= std::min(frames, first + 2) && on < 0; ++a) {
-            if (ringOn(i, a, f, static_cast<int>(j))) on = a;
-          }
-          if (on < 0) {
-            ageLo = 1;
-            ageHi = 0;
-            break;
-          }
-          int a0 = on, a1 = on;
-          while (a0 > 1 && ringOn(i, a0 - 1, f, static_cast<int>(j))) --a0;
-          while (a1 < frames && ringOn(i, a1 + 1, f, static_cast<int>(j))) ++a1;
-          ageLo = std::max(ageLo, a0);
-          ageHi = std::min(ageHi, a1);
+        button t = app.tones[i];
+        t.burstSize = 0.0f;
+        for (size_t j = 0; j < app.goals.size(); ++j) {
+          button d = app.goals[j];
+          d.drawPos = path_.at[f][j];
+          untapped = untapped && app.ringLiesOnDot(t, d);
+          if (ageLo <= ageHi) ageRange(i, f, static_cast<int>(j), ageLo, ageHi);
         }
       }
+      untapped_[g][f] = untapped;
       if (ageLo > ageHi) continue;
       lo_[g][f] = std::max(1, f - ageHi + 1);
-      hi_[g][f] = std::min(tapHorizon - 1, f - ageLo + 1);
+      hi_[g][f] = f - ageLo + 1;
     }
   }
 }
 
 bool LevelAnalysis::wins(const std::vector<int>& t, int* winFrame) const {
   const int latest = *std::max_element(t.begin(), t.end());
-  for (int f = std::max(0, latest); f < frames; ++f) {
+  const int f = firstWin(t, std::max(0, latest), searchFrames);
+  if (f >= 0 && winFrame) *winFrame = f;
+  return f >= 0;
+}
+
+int LevelAnalysis::firstWin(const std::vector<int>& t, int from, int until) const {
+  for (int f = std::max(0, from); f < std::min(until, frames); ++f) {
     bool all = true;
-    for (size_t g = 0; g < groups_.size() && all; ++g) all = lo_[g][f] <= t[g] && t[g] <= hi_[g][f];
-    if (all) {
-      if (winFrame) *winFrame = f;
-      return true;
-    }
+    for (size_t g = 0; g < groups_.size() && all; ++g) all = ringOnEveryDot(static_cast<int>(g), t[g], f);
+    if (all) return f;
   }
-  return false;
+  return -1;
+}
+
+// Taps a tone and counts the frames until it takes a tap again, with the dots out of reach.
+void LevelAnalysis::measureRearm() {
+  session_.startLevel(level_);
+  halvoria& app = session_.game();
+  if (tones_.empty()) return;
+  for (button& d : app.goals) {
+    d.homePos = d.drawPos = tk::Vec3f(1.0e6f, 1.0e6f, 0.0f);
+    d.shaper = tk::Vec3f(0.0f, 0.0f, 0.0f);
+  }
+  const button& tone = app.tones[tones_[0]];
+  session_.tap(tone.drawPos.x, tone.drawPos.y);
+  rearm_ = 0;
+  do {
+    session_.update();
+    ++rearm_;
+  } while (app.gameState == gamePlaying && app.tones[tones_[0]].state != toneIdle && rearm_ < frames);
+  session_.startLevel(level_);
 }
 
 // The run of tap frames for group g that still win with the other taps where they are.
@@ -157,14 +199,15 @@ void LevelAnalysis::window(std::vector<int>& t, int g, Tap& tap) const {
     if (static_cast<int>(h) != g) latest = std::max(latest, t[h]);
   }
   std::vector<int> cover(tapHorizon + 1, 0);
-  for (int f = latest; f < frames; ++f) {
+  for (int f = latest; f < searchFrames; ++f) {
     bool others = true;
     for (size_t h = 0; h < t.size() && others; ++h) {
       if (static_cast<int>(h) != g) others = lo_[h][f] <= t[h] && t[h] <= hi_[h][f];
     }
-    if (!others || lo_[g][f] > hi_[g][f]) continue;
+    const int hi = std::min(tapHorizon - 1, hi_[g][f]);
+    if (!others || lo_[g][f] > hi) continue;
     cover[lo_[g][f]] += 1;
-    cover[hi_[g][f] + 1] -= 1;
+    cover[hi + 1] -= 1;
   }
   for (int i = 1; i <= tapHorizon; ++i) cover[i] += cover[i - 1];
   int a = t[g], b = t[g];
@@ -187,12 +230,13 @@ void LevelAnalysis::findBest() {
   if (groups == 0) return;
   int bestScore = -1;
   std::vector<int> last;
-  for (int f = 0; f < frames; ++f) {
+  for (int f = 0; f < searchFrames; ++f) {
     std::vector<int> t(groups);
     bool all = true;
     for (int g = 0; g < groups && all; ++g) {
-      all = lo_[g][f] <= hi_[g][f];
-      if (all) t[g] = (lo_[g][f] + hi_[g][f]) / 2;
+      const int hi = std::min(tapHorizon - 1, hi_[g][f]);
+      all = lo_[g][f] <= hi;
+      if (all) t[g] = (lo_[g][f] + hi) / 2;
     }
     if (!all || t == last) continue;
     last = t;
@@ -220,7 +264,7 @@ void LevelAnalysis::findBest() {
 int LevelAnalysis::play(const std::vector<int>& t) const {
   session_.startLevel(level_);
   halvoria& app = session_.game();
-  for (int f = 0; f < frames; ++f) {
+  for (int f = 0; f < searchFrames; ++f) {
     for (size_t g = 0; g < groups_.size(); ++g) {
       if (t[g] == f) session_.tap(groups_[g].x, groups_[g].y);
     }

@@ -5,6 +5,7 @@
 // most room, and each tap's window: how many consecutive frames it can move, the others fixed,
 // and still win.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/levelcheck/Session.h"
@@ -42,8 +43,10 @@ struct DotPath {
 
 class LevelAnalysis {
  public:
-  // Frames of play looked at, and how late a tap may come.
-  static constexpr int frames = 1800;
+  // Frames of play looked at (a minute of play and the life of a ring tapped at its end), the
+  // frames the best schedule is sought in, and how late one of its taps may come.
+  static constexpr int frames = 5000;
+  static constexpr int searchFrames = 1800;
   static constexpr int tapHorizon = 900;
 
   // `onlyTone` >= 0 looks at that tone alone (a special screen's answer).
@@ -52,8 +55,19 @@ class LevelAnalysis {
   const std::vector<ToneGroup>& groups() const { return groups_; }
   const DotPath& path() const { return path_; }
   const Schedule& best() const { return best_; }
-  // Whether these tap frames (one per group) win within the frames looked at; the win frame.
+  // Whether these tap frames (one per group) win within the frames searched; the win frame.
   bool wins(const std::vector<int>& tapFrames, int* winFrame = nullptr) const;
+  // Whether group g's ring, tapped last in frame tapFrame (-1: never), lies on every dot in frame f.
+  bool ringOnEveryDot(int g, int tapFrame, int f) const {
+    return tapFrame < 0 ? untapped_[g][f] : lo_[g][f] <= tapFrame && tapFrame <= hi_[g][f];
+  }
+  // The tap frames of group g whose rings lie on every dot in frame f (first > second: none).
+  std::pair<int, int> tapRange(int g, int f) const { return {lo_[g][f], hi_[g][f]}; }
+  // The first frame from `from` on in which every group's ring, each tapped last in tapFrames[g],
+  // lies on every dot, up to `until`; -1 when there is none.
+  int firstWin(const std::vector<int>& tapFrames, int from, int until = frames) const;
+  // Frames from a tap until the tone takes a tap again.
+  int rearm() const { return rearm_; }
   // Plays the level through the game with these taps and returns the frame it was won, or -1.
   int play(const std::vector<int>& tapFrames) const;
   // Plays the best schedule and its window edges through the game; a line per disagreement.
@@ -64,7 +78,8 @@ class LevelAnalysis {
   void traceRings();
   void findIntervals();
   void findBest();
-  bool ringOn(int tone, int age, int frame, int dot) const;
+  void measureRearm();
+  void ageRange(int tone, int frame, int dot, int& ageLo, int& ageHi) const;
   void window(std::vector<int>& t, int g, Tap& tap) const;
 
   Session& session_;
@@ -74,7 +89,10 @@ class LevelAnalysis {
   std::vector<ToneGroup> groups_;
   DotPath path_;
   std::vector<std::vector<float>> size_;  // [tone][age - 1]: the ring's diameter
-  // [group][frame]: the tap frames whose rings lie on every dot in that frame (lo > hi: none).
+  // [group][frame]: the tap frames whose rings lie on every dot in that frame (lo > hi: none),
+  // and whether the group's untapped tones do.
   std::vector<std::vector<int>> lo_, hi_;
+  std::vector<std::vector<bool>> untapped_;
+  int rearm_ = 0;
   Schedule best_;
 };

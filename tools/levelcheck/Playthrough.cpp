@@ -6,6 +6,19 @@
 
 namespace {
 
+// Watches the title's own tone across updates and notes the frames it fires in.
+struct FiringWatch {
+  TitleFirings& out;
+  bool wasIdle = true;
+  void after(const halvoria& app, int frame) {
+    if (app.tones.empty()) return;
+    const bool idle = app.tones[0].state == toneIdle;
+    if (frame == 0) out.idleAtStart = wasIdle;
+    if (wasIdle && !idle && frame >= 0) out.frames.push_back(frame);
+    wasIdle = idle;
+  }
+};
+
 struct Pending {
   long frame;
   float x, y;
@@ -47,8 +60,10 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
       const long start = fromOverlay ? n : n + 1;
       if (app.level == titleLevel && ++titles == 2) {
         result.frames = start + 60;
+        FiringWatch watch{result.titleAgain, app.tones.empty() || app.tones[0].state == toneIdle};
         for (long k = 0; k < untouchedTitleFrames; ++k) {
           session.update();
+          watch.after(app, static_cast<int>(k));
           if (app.gameState != gamePlaying || app.level != titleLevel) {
             result.faults.push_back("back on the title, the game left it untouched after " + std::to_string(k) +
                                     " frames");
@@ -90,10 +105,14 @@ Playthrough playThrough(Session& session, const std::map<int, LevelPlan>& plans)
   return result;
 }
 
-std::vector<std::string> checkUntouchedTitle(Session& session) {
+std::vector<std::string> checkUntouchedTitle(Session& session, TitleFirings& firings) {
   halvoria& app = session.game();
+  FiringWatch watch{firings};
+  long start = -1;
   for (long n = 0; n < untouchedTitleFrames + 51; ++n) {
     session.update();
+    if (start < 0 && app.gameState == gamePlaying) start = n;
+    if (start >= 0) watch.after(app, static_cast<int>(n - start));
     if (app.level != titleLevel || app.gameState == gameWon) {
       return {"a first launch left alone leaves the title after " + std::to_string(n) + " frames"};
     }

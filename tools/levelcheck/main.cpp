@@ -13,24 +13,30 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/levelcheck/Analysis.h"
 #include "tools/levelcheck/Layout.h"
+#include "tools/levelcheck/Players.h"
 #include "tools/levelcheck/Playthrough.h"
 #include "tools/levelcheck/Session.h"
 
 namespace {
 
 const int narrowestAllowed = 6;         // a person's timing at 60 frames per second
-const int firstLevelNotWonAtOnce = 16;  // from here on, tapping everything at once must not win
+const int firstLevelNotWonGreedily = 16;  // from here on, tapping everything greedily must not win
+const int slowerTutorial = 3, fasterTutorial = 4;
+const int titleTapFrames = 2400;      // six turns of the title's own tone
+const int titleTapWinsAllowed = 57;    // percent of single taps on the title that must win
 const char* const languages[] = {"es", "fr", "it", "de", "ko", "ja", "zh"};
 
 struct Row {
@@ -38,8 +44,31 @@ struct Row {
   int tones = 0, dots = 0, movingDots = 0;
   Schedule schedule;
   std::vector<ToneGroup> groups;
+  PlayerFigures players;
+  LevelMeasures measures;
+  std::vector<int> types;  // of the tones, in order
   std::vector<std::string> faults;
 };
+
+std::string percent(int wins, int tries) {
+  std::ostringstream out;
+  out << wins * 100.0 / tries;
+  return out.str();
+}
+
+std::string framesOrDash(int f) { return f < 0 ? "-" : std::to_string(f); }
+
+std::string typesText(const std::vector<int>& types) {
+  std::string s;
+  for (int t : types) s += (s.empty() ? "" : " ") + std::to_string(t);
+  return s;
+}
+
+std::string playersText(const PlayerFigures& p) {
+  return percent(p.masherWins, masherTries) + "\t" + framesOrDash(p.masherMedian) + "\t" +
+         std::to_string(p.togetherFrames) + "\t" + framesOrDash(p.greedyWin) + "\t" +
+         percent(p.skilledWins, skilledTries);
+}
 
 std::string windowText(const Schedule& s) {
   if (!s.found) return "-";
@@ -61,6 +90,32 @@ std::string join(const std::vector<std::string>& v, const char* sep) {
   return s;
 }
 
+// A play level asks for thought: tapping every tone together never wins it, in any frame of its
+// first minute, nor (from level 16) tapping them again as soon as they are re-armed, nor any tap;
+// the masher wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30 and 5 % from 31
+// on; and the timing stays humane: the skilled player wins at least 85 % on 6 to 30, 60 % after.
+void judgePlayers(Row& row) {
+  if (row.level <= tutorialLevels || row.level > lastPlayLevel) return;
+  const PlayerFigures& p = row.players;
+  const int masherMost = row.level <= 15 ? 50 : row.level <= 30 ? 20 : 5;
+  if (p.masherWins * 100 > masherMost * masherTries) {
+    row.faults.push_back("the masher wins " + percent(p.masherWins, masherTries) + " % of its tries");
+  }
+  const int skilledLeast = row.level <= 30 ? 85 : 60;
+  if (p.skilledWins * 100 < skilledLeast * skilledTries) {
+    row.faults.push_back("the skilled player wins only " + percent(p.skilledWins, skilledTries) + " % of its tries");
+  }
+  if (p.togetherFrames > 0) {
+    row.faults.push_back("won by tapping every tone together in " + std::to_string(p.togetherFrames) +
+                         " frames of the first minute, from frame " + std::to_string(p.togetherFirst));
+  }
+  if (row.level >= firstLevelNotWonGreedily && p.greedyWin >= 0) {
+    row.faults.push_back("won in frame " + std::to_string(p.greedyWin) +
+                         " by tapping every tone again as soon as it is re-armed");
+  }
+  if (row.schedule.found && row.schedule.anyTime()) row.faults.push_back("won by any tap");
+}
+
 void judge(Row& row, const LevelAnalysis& a, bool answer) {
   const Schedule& s = row.schedule;
   if (a.path().at.empty() || a.path().at[0].empty()) row.faults.push_back("no dot");
@@ -74,19 +129,22 @@ void judge(Row& row, const LevelAnalysis& a, bool answer) {
   if (!s.anyTime() && s.narrowest() < narrowestAllowed) {
     row.faults.push_back("narrowest window " + std::to_string(s.narrowest()) + " frames");
   }
-  // The last tutorial teaches that bursts must touch the dot at the same time: tapping both tones
-  // together must win there.
-  if (row.level == tutorialLevels && !answer) {
-    const int first = s.taps.empty() ? 1 : s.taps[0].frame;
-    if (!a.wins(std::vector<int>(a.groups().size(), first))) {
-      row.faults.push_back("its tones tapped together do not win");
-    }
+  // The last tutorial teaches that bursts must touch the dot at the same time: its tones tapped
+  // together, at any moment, must not win there.
+  if (row.level == tutorialLevels && !answer && row.players.togetherFrames > 0) {
+    row.faults.push_back("its tones tapped together win from frame " + std::to_string(row.players.togetherFirst));
   }
-  if (row.level >= firstLevelNotWonAtOnce && row.level <= lastPlayLevel &&
-      a.wins(std::vector<int>(a.groups().size(), 1))) {
-    row.faults.push_back("won by tapping every tone at once in the first frame");
-  }
+  judgePlayers(row);
   for (const std::string& f : a.prove()) row.faults.push_back(f);
+}
+
+// The tutorials on the speeds of tones show the difference: two tones of different speeds.
+void judgeTutorial(Row& row, const std::vector<button>& tones) {
+  if (row.level != slowerTutorial && row.level != fasterTutorial) return;
+  for (const button& t : tones) {
+    if (t.speed != tones[0].speed) return;
+  }
+  row.faults.push_back("shows no second speed of tone");
 }
 
 Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
@@ -98,7 +156,11 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
   row.movingDots = a.path().movingDots;
   row.schedule = a.best();
   row.groups = a.groups();
+  row.players = playPlayers(a, level);
+  row.measures = measureLevel(a);
+  for (const button& t : session.game().tones) row.types.push_back(t.type);
   judge(row, a, onlyTone >= 0);
+  judgeTutorial(row, session.game().tones);
   if (onlyTone <= 0) {
     for (const std::string& f : checkLayout(session, level, a, ink)) row.faults.push_back(f);
   }
@@ -118,8 +180,110 @@ std::map<int, Ink> screenWords(const Device& device, const std::string& data, Se
   return words;
 }
 
+// The tone types of levels 61 to 100: how many tones, how many of the two commonest types, and
+// the levels that repeat a type.
+struct LateTypes {
+  int tones = 0, twoCommonest = 0;
+  std::vector<int> repeats;
+};
+
+LateTypes lateTypes(const std::vector<Row>& rows) {
+  LateTypes out;
+  std::map<int, int> count;
+  for (const Row& r : rows) {
+    if (r.level < 61 || r.level > lastPlayLevel) continue;
+    std::map<int, int> here;
+    for (int t : r.types) {
+      ++count[t];
+      ++out.tones;
+      if (++here[t] == 2) out.repeats.push_back(r.level);
+    }
+  }
+  std::vector<int> counts;
+  for (const auto& c : count) counts.push_back(c.second);
+  std::sort(counts.rbegin(), counts.rend());
+  for (size_t i = 0; i < counts.size() && i < 2; ++i) out.twoCommonest += counts[i];
+  out.repeats.erase(std::unique(out.repeats.begin(), out.repeats.end()), out.repeats.end());
+  return out;
+}
+
+// Colour tells a tone's speed: no two types make more than 40 % of the late levels' tones.
+std::vector<std::string> checkLateTypes(const std::vector<Row>& rows) {
+  const LateTypes t = lateTypes(rows);
+  if (t.twoCommonest * 100 <= 40 * t.tones) return {};
+  return {"two tone types make " + std::to_string(t.twoCommonest) + " of the " + std::to_string(t.tones) +
+          " tones of levels 61 to 100"};
+}
+
+// Single taps on the title after one way onto it.
+struct TitleEntry {
+  std::string after;
+  TitleTaps taps;
+  std::vector<std::string> faults;
+};
+
+// Plays a sample of the single taps from a first launch through the game; a line per tap whose
+// outcome differs from the figures'.
+std::vector<std::string> proveTitleTaps(Session& session, const TitleTaps& taps) {
+  std::vector<std::string> faults;
+  halvoria& app = session.game();
+  for (int s = 1; s <= static_cast<int>(taps.winFrame.size()); s += 97) {
+    const int expected = taps.winFrame[s - 1];
+    session.firstLaunch();
+    while (app.gameState != gamePlaying) session.update();  // frame 0
+    int won = -1;
+    const float x = app.tones[0].drawPos.x, y = app.tones[0].drawPos.y;
+    for (int f = 1; f < LevelAnalysis::frames && won < 0 && (expected < 0 || f <= expected); ++f) {
+      if (f == s) session.tap(x, y);
+      session.update();
+      if (app.gameState != gamePlaying) won = f;
+    }
+    if (won != expected) {
+      faults.push_back("a first launch tapped in frame " + std::to_string(s) + " is won in frame " +
+                       std::to_string(won) + ", the checker expected " + std::to_string(expected));
+    }
+  }
+  return faults;
+}
+
+// The title's tones alone, one analysis each, and the tones one tap on tone 0 fires.
+std::vector<TitleEntry> titleTaps(Session& session, const std::vector<std::pair<std::string, TitleFirings>>& ways) {
+  std::vector<std::unique_ptr<LevelAnalysis>> alone;
+  std::vector<const LevelAnalysis*> perTone;
+  session.startLevel(titleLevel);
+  const std::vector<button> tones = session.game().tones;
+  std::vector<int> underTap;
+  for (size_t i = 0; i < tones.size(); ++i) {
+    alone.push_back(std::make_unique<LevelAnalysis>(session, titleLevel, static_cast<int>(i)));
+    perTone.push_back(alone.back().get());
+    if (tones[i].drawPos.x == tones[0].drawPos.x && tones[i].drawPos.y == tones[0].drawPos.y) underTap.push_back(i);
+  }
+  std::vector<TitleEntry> entries;
+  for (const auto& way : ways) {
+    TitleEntry e;
+    e.after = way.first;
+    const std::vector<int>& fired = way.second.frames;
+    if (!way.second.idleAtStart) e.faults.push_back("after " + way.first + " the title's tone fires before play");
+    if (fired.size() < 2) {
+      e.faults.push_back("after " + way.first + " the title's tone does not fire by itself every while");
+    } else {
+      e.taps = playTitleTaps(perTone, underTap, TitleClock{fired[0], fired[1] - fired[0]}, titleTapFrames);
+      if (e.taps.wins * 100 < titleTapWinsAllowed * e.taps.taps) {
+        e.faults.push_back("after " + way.first + " one tap on the title wins from " + std::to_string(e.taps.wins) +
+                           " of " + std::to_string(e.taps.taps) + " frames");
+      }
+    }
+    if (entries.empty()) {
+      for (const std::string& f : proveTitleTaps(session, e.taps)) e.faults.push_back(f);
+    }
+    entries.push_back(e);
+  }
+  return entries;
+}
+
 struct DeviceResult {
   std::vector<Row> rows;
+  std::vector<TitleEntry> title;
   int faults = 0;
 };
 
@@ -155,27 +319,47 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     Session fresh(device, data);
     game = playThrough(fresh, plans);
     Session left(device, data);
-    for (const std::string& f : checkUntouchedTitle(left)) game.faults.push_back(f);
+    TitleFirings firstLaunch;
+    for (const std::string& f : checkUntouchedTitle(left, firstLaunch)) game.faults.push_back(f);
+    result.title = titleTaps(session, {{"a first launch", firstLaunch}, {"the thank-you screen", game.titleAgain}});
+    for (const TitleEntry& e : result.title) {
+      for (const std::string& f : e.faults) game.faults.push_back(f);
+    }
   }
+  for (const std::string& f : checkLateTypes(result.rows)) game.faults.push_back(f);
   const std::vector<std::string>& gameFaults = game.faults;
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
-  tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tfaults\n";
+  tsv << "level\ttones\tdots\tmoving dots\tnarrowest window\tfirst tap to win\ttaps\tmasher wins %\t"
+         "masher median frames\ttogether winning frames\tgreedy win frame\tskilled wins %\ttap moments\t"
+         "offset span\twin frames %\ttone types\tfaults\n";
   for (const Row& r : result.rows) {
     const Schedule& s = r.schedule;
     int firstTap = s.found && !s.taps.empty() ? s.taps[0].frame : 0;
     for (const Tap& t : s.taps) firstTap = std::min(firstTap, t.frame);
     tsv << r.level << "\t" << r.tones << "\t" << r.dots << "\t" << r.movingDots << "\t" << windowText(s) << "\t"
         << (s.found ? std::to_string(s.winFrame - firstTap) : "-") << "\t" << tapsText(r) << "\t"
-        << join(r.faults, "; ") << "\n";
+        << playersText(r.players) << "\t" << r.measures.moments << "\t" << r.measures.offsetSpan << "\t"
+        << r.measures.chances << "\t" << typesText(r.types) << "\t" << join(r.faults, "; ") << "\n";
     for (const std::string& f : r.faults) std::cerr << device.name << " level " << r.level << ": " << f << "\n";
     result.faults += static_cast<int>(r.faults.size());
+  }
+  if (!quick) {
+    std::ofstream title(out + "/title-" + device.name + ".tsv");
+    title << "after\twins\ttaps\n";
+    for (const TitleEntry& e : result.title) title << e.after << "\t" << e.taps.wins << "\t" << e.taps.taps << "\n";
+  }
+  for (const TitleEntry& e : result.title) {
+    std::cout << device.name << ": one tap on the title after " << e.after << " wins from " << e.taps.wins << " of "
+              << e.taps.taps << " frames\n";
   }
   for (const std::string& f : gameFaults) std::cerr << device.name << " whole game: " << f << "\n";
   result.faults += static_cast<int>(gameFaults.size());
   if (!quick) std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
   return result;
 }
+
+const int curveRanges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
 
 // One level's line of the curve, read back from a device class's table.
 struct CurveRow {
@@ -222,6 +406,143 @@ std::vector<CurveRow> readCurveRows(const std::string& tsvFile) {
   return rows;
 }
 
+void writeTitleTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## One tap on the title\n\nOf the single taps on the title's tone in each of the first " << titleTapFrames
+     << " frames of play, how many win.\n\n| after |";
+  for (const auto& d : all) md << " " << d.first->name << " |";
+  md << "\n|---|";
+  for (size_t i = 0; i < all.size(); ++i) md << "---|";
+  md << "\n";
+  for (size_t e = 0; !all.empty() && e < all[0].second.title.size(); ++e) {
+    md << "| " << all[0].second.title[e].after << " |";
+    for (const auto& d : all) {
+      const TitleTaps& t = d.second.title[e].taps;
+      md << " " << t.wins << " of " << t.taps << " (" << (t.taps ? t.wins * 100 / t.taps : 0) << " %) |";
+    }
+    md << "\n";
+  }
+}
+
+// The four players by range and class: the masher's best level, how many levels the together
+// and greedy players win, and the skilled player's worst level.
+void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## Four players\n\nThe masher (one random idle tone every 10–60 frames, " << masherTries
+     << " tries of a minute), the together player (every tone at once, at each frame of the first minute), the "
+        "greedy player (every tone in the first frame and again as soon as it is re-armed) and the skilled "
+        "player (the schedule above, each tap off by a Gaussian error of 4 frames, "
+     << skilledTries << " tries), by range: the masher's most wins, the levels the together and the greedy "
+        "player win, the skilled player's least wins.\n\n| levels | class | masher most | together wins | greedy "
+        "wins | skilled least |\n|---|---|---|---|---|---|\n";
+  for (const auto& range : curveRanges) {
+    for (const auto& d : all) {
+      int masher = 0, together = 0, greedy = 0, skilled = skilledTries;
+      for (const Row& r : d.second.rows) {
+        if (r.level < range[0] || r.level > range[1]) continue;
+        masher = std::max(masher, r.players.masherWins);
+        together += r.players.togetherFrames > 0;
+        greedy += r.players.greedyWin >= 0;
+        skilled = std::min(skilled, r.players.skilledWins);
+      }
+      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << percent(masher, masherTries)
+         << " % | " << together << " | " << greedy << " | " << percent(skilled, skilledTries) << " % |\n";
+    }
+  }
+}
+
+int median(std::vector<int> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// By range and class: the medians of the measures of what must be worked out, the skilled
+// player's median, and the levels that still break a player rule.
+void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
+  md << "\n## What must be worked out\n\nMedians by range: tones, dots, moving dots, "
+        "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
+        "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
+        "every dot (less: a rarer right moment); and the skilled player's median wins.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
+        "frames % | skilled median |\n|---|---|---|---|---|---|---|---|---|\n";
+  for (const auto& range : curveRanges) {
+    for (const auto& d : all) {
+      std::vector<int> tones, dots, moving, moments, span, chances, skilled;
+      for (const Row& r : d.second.rows) {
+        if (r.level < range[0] || r.level > range[1]) continue;
+        tones.push_back(r.tones);
+        dots.push_back(r.dots);
+        moving.push_back(r.movingDots);
+        moments.push_back(r.measures.moments);
+        span.push_back(r.measures.offsetSpan);
+        chances.push_back(r.measures.chances);
+        skilled.push_back(r.players.skilledWins);
+      }
+      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << median(tones) << " | "
+         << median(dots) << " | " << median(moving) << " | " << median(moments) << " | " << median(span) << " | "
+         << median(chances) << " | " << percent(median(skilled), skilledTries) << " % |\n";
+    }
+  }
+}
+
+void writeTypesTable(std::ostream& md, const DeviceResult& any) {
+  const LateTypes t = lateTypes(any.rows);
+  md << "\n## Tone types of levels 61–100\n\n" << t.tones << " tones; the two commonest types make " << t.twoCommonest
+     << " (" << (t.tones ? t.twoCommonest * 100 / t.tones : 0) << " %); " << t.repeats.size() << " levels repeat a type:";
+  for (int l : t.repeats) md << " " << l;
+  md << ".\n";
+}
+
+// What the curve's tables need of a class's check, read back from its tables: the players, the
+// measures and the tone types of every level, and the title's single taps.
+DeviceResult readResult(const std::string& out, const Device& device) {
+  DeviceResult result;
+  std::ifstream in(out + "/levels-" + device.name + ".tsv");
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = splitTabs(line);
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = splitTabs(line);
+    const auto cell = [&](const char* name) {
+      const auto i = static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+      return i < f.size() ? f[i] : std::string();
+    };
+    const auto number = [&](const char* name) { return std::atof(cell(name).c_str()); };
+    Row r;
+    r.level = std::atoi(cell("level").c_str());
+    r.tones = std::atoi(cell("tones").c_str());
+    r.dots = std::atoi(cell("dots").c_str());
+    r.movingDots = std::atoi(cell("moving dots").c_str());
+    r.players.masherWins = static_cast<int>(std::lround(number("masher wins %") * masherTries / 100.0));
+    r.players.togetherFrames = std::atoi(cell("together winning frames").c_str());
+    r.players.greedyWin = cell("greedy win frame") == "-" ? -1 : std::atoi(cell("greedy win frame").c_str());
+    r.players.skilledWins = static_cast<int>(std::lround(number("skilled wins %") * skilledTries / 100.0));
+    r.measures.moments = std::atoi(cell("tap moments").c_str());
+    r.measures.offsetSpan = std::atoi(cell("offset span").c_str());
+    r.measures.chances = std::atoi(cell("win frames %").c_str());
+    std::istringstream types(cell("tone types"));
+    for (int t; types >> t;) r.types.push_back(t);
+    result.rows.push_back(r);
+  }
+  std::ifstream title(out + "/title-" + device.name + ".tsv");
+  std::getline(title, line);
+  while (std::getline(title, line)) {
+    const std::vector<std::string> f = splitTabs(line);
+    if (f.size() < 3) continue;
+    TitleEntry e;
+    e.after = f[0];
+    e.taps.wins = std::atoi(f[1].c_str());
+    e.taps.taps = std::atoi(f[2].c_str());
+    result.title.push_back(e);
+  }
+  return result;
+}
+
+std::vector<std::pair<const Device*, DeviceResult>> readResults(const std::string& out,
+                                                                  const std::vector<const Device*>& devices) {
+  std::vector<std::pair<const Device*, DeviceResult>> results;
+  for (const Device* d : devices) results.emplace_back(d, readResult(out, *d));
+  return results;
+}
+
 // The curve: the narrowest window of every level by device class, and its median by range, read
 // from the tables of the classes.
 void writeCurve(const std::string& out, const std::vector<const Device*>& devices) {
@@ -231,13 +552,12 @@ void writeCurve(const std::string& out, const std::vector<const Device*>& device
   md << "# The level curve\n\nThe narrowest tap window of each level in frames at 60 per second (\"any\": every tap "
         "wins), by device class, as the level checker (`tools/levelcheck`) measured it. Made by "
         "`scripts/check-levels`; the plot `level-curve.png` shows the same.\n\n";
-  const int ranges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
   md << "| levels |";
   for (const Device* d : devices) md << " " << d->name << " |";
   md << "\n|---|";
   for (size_t i = 0; i < devices.size(); ++i) md << "---|";
   md << "\n";
-  for (const auto& range : ranges) {
+  for (const auto& range : curveRanges) {
     md << "| " << range[0] << "–" << range[1] << " |";
     for (const std::vector<CurveRow>& rows : all) {
       std::vector<int> w;
@@ -249,6 +569,11 @@ void writeCurve(const std::string& out, const std::vector<const Device*>& device
     }
     md << "\n";
   }
+  const std::vector<std::pair<const Device*, DeviceResult>> results = readResults(out, devices);
+  writeTitleTable(md, results);
+  writePlayerTable(md, results);
+  writeMeasuresTable(md, results);
+  writeTypesTable(md, results[0].second);
   md << "\n| level | tones | dots | moving |";
   for (const Device* d : devices) md << " " << d->name << " |";
   md << " first tap to win (" << devices[0]->name << ") |\n|---|---|---|---|";
