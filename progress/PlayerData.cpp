@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "files/ReplaceFile.h"
 #include "platform/Document.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
@@ -85,7 +86,7 @@ int levelToStore(const halvoria& app) {
 
 void preparePlayerFile() {
   const std::string path = playerFilePath();
-  platform::removeStaleTemporaries(path);
+  files::removeStaleTemporaries(path);
   std::vector<unsigned char> bytes;
   const platform::ReadResult read = platform::readWholeFile(path, platform::UIDocument::maximumContentsLength, bytes);
   const std::string text(bytes.begin(), bytes.end());
