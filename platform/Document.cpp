@@ -82,7 +82,7 @@ void UIDocument::openWithCompletionHandler(std::function<void(bool success)> com
       }
       if (completionHandler) completionHandler(success);
     });
-  });
+  }, "opening " + path);
 }
 
 void UIDocument::saveToURL(const NSURL& url, UIDocumentSaveOperation saveOperation,
@@ -110,7 +110,7 @@ void UIDocument::saveToURL(const NSURL& url, UIDocumentSaveOperation saveOperati
       if (written) self->fileURL_ = url;
       if (completionHandler) completionHandler(written);
     });
-  });
+  }, "saving " + path);
 }
 
 }  // namespace platform
