@@ -21,13 +21,21 @@
 
 extern char** environ;
 
+// The game's command line with these options, as execve takes it.
+struct GameCommand {
+  explicit GameCommand(const std::vector<std::string>& options) : args{HALVORIA_BINARY} {
+    args.insert(args.end(), options.begin(), options.end());
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+  }
+  std::vector<std::string> args;
+  std::vector<char*> argv;
+};
+
 // The process id, or -1 when the game could not be started.
 inline pid_t startGame(const std::vector<std::string>& options, const std::string& errPath) {
-  std::vector<std::string> args = {HALVORIA_BINARY};
-  args.insert(args.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  GameCommand command(options);
+  std::vector<char*>& argv = command.argv;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -85,11 +93,8 @@ struct GameEnd {
 // byte into any (a file-size limit of 0, its signal ignored, so each write fails with EFBIG). Its
 // standard error, which is no file, still reaches the test.
 inline GameEnd runGameWithoutFileSpace(const std::vector<std::string>& options) {
-  std::vector<std::string> args = {HALVORIA_BINARY};
-  args.insert(args.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
+  GameCommand command(options);
+  std::vector<char*>& argv = command.argv;
   GameEnd end;
   int err[2];
   if (pipe2(err, O_CLOEXEC) != 0) return end;
