@@ -120,7 +120,7 @@ bool settleBackgroundWork(std::chrono::milliseconds limit) {
   do {
     if (!backgroundQueue().waitUntilDone(deadline, left)) {
       backgroundQueue().giveUp();
-      NSLog("Gave up waiting %lld ms for the background work: %s", static_cast<long long>(limit.count()),
+      NSLog("Gave up waiting %g s for the background work: %s", static_cast<double>(limit.count()) / 1000.0,
             left.c_str());
       return false;
     }

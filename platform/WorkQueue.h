@@ -19,7 +19,7 @@ void waitForBackgroundWork();
 
 // How long the end of a run waits for the background work: a file system that hangs (a cloud folder
 // out of reach) must not keep the game from ending. The local save is made before, on the main thread.
-constexpr std::chrono::milliseconds endOfRunWait{3000};
+constexpr std::chrono::milliseconds endOfRunWait{10000};
 
 // Waits for the background work and runs what it hands back to the main queue (MainQueue.h), and so
 // on, until nothing is left or `limit` has passed. Main thread only: the end of a run calls it so that

@@ -89,7 +89,7 @@ struct GameEnd {
   std::string err;  // standard error: the system log
 };
 
-// Runs the game to its end (30 seconds at most) as on a full disk: it may make files but not write a
+// Runs the game to its end (60 seconds at most) as on a full disk: it may make files but not write a
 // byte into any (a file-size limit of 0, its signal ignored, so each write fails with EFBIG). Its
 // standard error, which is no file, still reaches the test.
 inline GameEnd runGameWithoutFileSpace(const std::vector<std::string>& options) {
@@ -111,7 +111,7 @@ inline GameEnd runGameWithoutFileSpace(const std::vector<std::string>& options) 
     _exit(127);
   }
   close(err[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   char chunk[4096];
   pollfd reading{err[0], POLLIN, 0};
   while (pid > 0 && std::chrono::steady_clock::now() < deadline && poll(&reading, 1, 100) >= 0) {

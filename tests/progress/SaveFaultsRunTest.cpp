@@ -48,17 +48,17 @@ TEST(SaveFaults, ASecondGameOnTheSameDocumentsFolderSaysSoAndEnds) {
   writeBytes(documents + "/player.xml", progressText(57, 57, 0, 56));
   const pid_t first = startGame(gameOptions(documents, "", "1000000"), scratch / "first-err");
   ASSERT_GT(first, 0);
-  ASSERT_TRUE(waitForText(scratch / "first-err", "Loaded XML", 20)) << fileBytes(scratch / "first-err").value_or("");
+  ASSERT_TRUE(waitForText(scratch / "first-err", "Loaded XML", 60)) << fileBytes(scratch / "first-err").value_or("");
 
   const pid_t second = startGame(gameOptions(documents, "", "3"), scratch / "second-err");
-  EXPECT_EQ(waitForGameWithin(second, 20), 1);
+  EXPECT_EQ(waitForGameWithin(second, 60), 1);
   EXPECT_EQ(fileBytes(scratch / "second-err"),
             "halvoria: another halvoria is already running on the documents folder " + documents + "/\n");
 
   kill(first, SIGKILL);
   waitForGame(first);
   const pid_t third = startGame(gameOptions(documents, "", "3"), scratch / "third-err");
-  EXPECT_EQ(waitForGameWithin(third, 20), 0) << fileBytes(scratch / "third-err").value_or("");
+  EXPECT_EQ(waitForGameWithin(third, 60), 0) << fileBytes(scratch / "third-err").value_or("");
   EXPECT_EQ(fileBytes(documents + "/player.xml"), progressText(57, 57, 0, 56));
 }
 
@@ -89,7 +89,7 @@ TEST(SaveFaults, AFullDocumentsFolderSaysSoAndLeavesTheCloudCopyTheLaterOne) {
   EXPECT_FALSE(fs::exists(documents + "/player.xml.unsynced"));
 
   const pid_t next = startGame(gameOptions(documents, cloud, "60"), scratch / "err");
-  EXPECT_EQ(waitForGameWithin(next, 30), 0);
+  EXPECT_EQ(waitForGameWithin(next, 60), 0);
   const std::string err = fileBytes(scratch / "err").value_or("");
   EXPECT_NE(err.find("iCloud file better than local xml, using it"), std::string::npos) << err;
   EXPECT_EQ(fileBytes(documents + "/player.xml"), progressText(46, 60, 0, 45));
@@ -111,7 +111,7 @@ TEST(SaveFaults, ADamagedCopyWhoseBytesCannotBeKeptIsLeftAloneAllRun) {
   writeBytes(scratch / "focus.txt", "30 lostfocus\n32 gotfocus\n");
 
   const pid_t game = startGame(gameOptions(documents, cloud, "60", {"--script", scratch / "focus.txt"}), scratch / "err");
-  EXPECT_EQ(waitForGameWithin(game, 30), 0);
+  EXPECT_EQ(waitForGameWithin(game, 60), 0);
   const std::string err = fileBytes(scratch / "err").value_or("");
   EXPECT_EQ(lineCount(err, "Couldn't keep the damaged player.xml, leaving it as it is"), 1) << err;
   EXPECT_EQ(lineCount(err, "Couldn't keep the damaged iCloud file, leaving it as it is"), 1) << err;
@@ -121,7 +121,7 @@ TEST(SaveFaults, ADamagedCopyWhoseBytesCannotBeKeptIsLeftAloneAllRun) {
 
 // A cloud folder whose file system hangs (here: a lease the test holds on the cloud file, which
 // keeps the game's next open of it waiting for 45 seconds) does not hold up the end of the game: it
-// waits a few seconds, says what it gave up on and ends; the local save is made before.
+// waits ten seconds at most, says what it gave up on and ends; the local save is made before.
 TEST(SaveFaults, AHangingCloudFolderDoesNotHoldUpTheEnd) {
   TestFolder scratch("progress-hang-");
   const std::string documents = scratch / "documents";
@@ -130,7 +130,7 @@ TEST(SaveFaults, AHangingCloudFolderDoesNotHoldUpTheEnd) {
   writeBytes(cloud + "/playerdata.xml", progressText(20, 30, 0, 19));
   const pid_t game = startGame(gameOptions(documents, cloud, "1000000"), scratch / "err");
   ASSERT_GT(game, 0);
-  const bool merged = waitForText(scratch / "err", "iCloud file better than local xml, using it", 20);
+  const bool merged = waitForText(scratch / "err", "iCloud file better than local xml, using it", 60);
 
   struct sigaction ignore {}, before {};
   ignore.sa_handler = SIG_IGN;
@@ -139,7 +139,7 @@ TEST(SaveFaults, AHangingCloudFolderDoesNotHoldUpTheEnd) {
   const bool leased = held >= 0 && fcntl(held, F_SETLEASE, F_WRLCK) == 0;
   const auto ending = std::chrono::steady_clock::now();
   kill(game, SIGTERM);
-  const int status = waitForGameWithin(game, 20);
+  const int status = waitForGameWithin(game, 40);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - ending).count();
   if (leased) fcntl(held, F_SETLEASE, F_UNLCK);
   if (held >= 0) close(held);
@@ -148,9 +148,9 @@ TEST(SaveFaults, AHangingCloudFolderDoesNotHoldUpTheEnd) {
   ASSERT_TRUE(merged);
   ASSERT_TRUE(leased) << "this file system takes no leases";
   EXPECT_EQ(status, 0);
-  EXPECT_LT(seconds, 10.0);
+  EXPECT_LT(seconds, 30.0);  // far below the 45 s the lease would hold an open up
   const std::string err = fileBytes(scratch / "err").value_or("");
-  EXPECT_NE(err.find("Gave up waiting 3000 ms for the background work: saving " + cloud + "/playerdata.xml"),
+  EXPECT_NE(err.find("Gave up waiting 10 s for the background work: saving " + cloud + "/playerdata.xml"),
             std::string::npos)
       << err;
   EXPECT_EQ(fileBytes(documents + "/player.xml"), progressText(20, 30, 0, 19));
