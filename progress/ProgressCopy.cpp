@@ -155,13 +155,17 @@ ProgressCopy readProgressText(const std::string& bytes) {
     }
     if (agrees) {
       // Every save writes all four keys: a key that the text lacks was lost, and its value is not read.
-      bool allKeys = true;
+      int present = 0;
       for (const Key& key : keys) {
-        if (store.getValue(key.name, key.absent + 1, 0) == *(parsed.*key.value)) continue;
-        parsed.*key.value = std::nullopt;
-        allKeys = false;
+        if (store.getValue(key.name, key.absent + 1, 0) == *(parsed.*key.value)) {
+          ++present;
+        } else {
+          parsed.*key.value = std::nullopt;
+        }
       }
-      copy.state = allKeys && levelsInRange(parsed) ? CopyState::whole : CopyState::salvaged;
+      copy.state = present == 0                               ? CopyState::damaged
+                   : present == 4 && levelsInRange(parsed) ? CopyState::whole
+                                                           : CopyState::salvaged;
       copy.values = parsed;
       return copy;
     }

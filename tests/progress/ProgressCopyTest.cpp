@@ -66,6 +66,7 @@ const TextRow textRows[] = {
     {"OnlyALevel", "<level>12</level>\n", CopyState::salvaged, values(12, none, none, none)},
     {"CutAfterAWholeLine", "<level>37</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n",
      CopyState::salvaged, values(37, 40, 0, none)},
+    {"ParsesButHoldsNoKey", "<progress>12</progress>\n", CopyState::damaged, values(none, none, none, none)},
     {"AKeyWithoutAValue", "<level>37</level><highestLevel>40</highestLevel><askToRate></askToRate><lastLevel>36</lastLevel>",
      CopyState::salvaged, values(37, 40, none, 36)},
     // Damage that the lenient pass reads through.
