@@ -84,6 +84,9 @@ void halvoria::setMemberDefaults() {
   baseHeight = 320;
   askToRate = true;
   levelRead = false;
+  localCopyLeftAlone = false;
+  cloudCopyLeftAlone = false;
+  cloudSavesUnderWay = 0;
   targetLevel = noLevel;
   highestLevel = noLevel;
   lastLevel = noLevel;

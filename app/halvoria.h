@@ -129,6 +129,9 @@ class halvoria : public tk::TouchApp {
   std::vector<tk::Image> langImages;    // the 11 localized text images (empty in English)
   bool dataReady;      // a progress copy has been applied
   bool levelRead;      // loadLevel found the level with its dots; a level that it did not is never won
+  bool localCopyLeftAlone;  // player.xml is damaged and its bytes could not be kept: no save replaces it
+  bool cloudCopyLeftAlone;  // the same for the cloud copy, playerdata.xml
+  int cloudSavesUnderWay;   // cloud saves started whose completion has not run yet
   int baseWidth;       // design width, 480
   int baseHeight;      // design height, 320
   int level;

@@ -8,6 +8,7 @@
 #include "app/StartChecks.h"
 #include "app/StartupPrefetch.h"
 #include "app/halvoria.h"
+#include "platform/Folders.h"
 #include "platform/Settings.h"
 #include "toolkit/App.h"
 #include "toolkit/AppWindow.h"
@@ -41,6 +42,12 @@ bool readSettings(int argc, char* argv[], int& status) {
 int main(int argc, char* argv[]) {
   int status = 0;
   if (!readSettings(argc, argv, status)) return status;
+  // Two games on one documents folder would each save over the other's progress.
+  if (!platform::lockDocumentsDirectory()) {
+    std::cerr << "halvoria: another halvoria is already running on the documents folder "
+              << platform::documentsDirectory() << std::endl;
+    return 1;
+  }
 
   static tk::AppWindow window;
   window.enableRetina();

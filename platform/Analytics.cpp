@@ -43,7 +43,7 @@ void record(const std::string& line) {
   const std::string path = documentsDirectory() + "analytics.log";
   dispatchToBackground([path, line] {
     if (!appendLine(path, line)) NSLog("Analytics: could not write %s", path.c_str());
-  });
+  }, "writing " + path);
 }
 
 std::string parametersJson(const std::map<std::string, std::string>& parameters) {

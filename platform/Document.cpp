@@ -1,5 +1,6 @@
 #include "platform/Document.h"
 
+#include "files/ReplaceFile.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 #include "platform/Records.h"
@@ -60,7 +61,7 @@ void UIDocument::openWithCompletionHandler(std::function<void(bool success)> com
   }
   const std::string path = fileURL_.path();
   dispatchToBackground([self, path, completionHandler] {
-    removeStaleTemporaries(path);
+    files::removeStaleTemporaries(path);
     auto bytes = std::make_shared<std::vector<unsigned char>>();
     ReadResult result = readWholeFile(path, maximumContentsLength, *bytes);
     dispatchToMain([self, path, bytes, result, completionHandler] {
@@ -81,7 +82,7 @@ void UIDocument::openWithCompletionHandler(std::function<void(bool success)> com
       }
       if (completionHandler) completionHandler(success);
     });
-  });
+  }, "opening " + path);
 }
 
 void UIDocument::saveToURL(const NSURL& url, UIDocumentSaveOperation saveOperation,
@@ -102,12 +103,14 @@ void UIDocument::saveToURL(const NSURL& url, UIDocumentSaveOperation saveOperati
   }
   auto data = std::make_shared<NSData>(std::move(*contents));
   dispatchToBackground([self, url, path, data, completionHandler] {
-    bool written = writeFileAtomically(path, data->bytes(), data->length());
+    const files::Replacement replaced =
+        files::replaceFile(path, std::string(static_cast<const char*>(data->bytes()), data->length()));
+    const bool written = replaced.ok;
     dispatchToMain([self, url, written, completionHandler] {
       if (written) self->fileURL_ = url;
       if (completionHandler) completionHandler(written);
     });
-  });
+  }, "saving " + path);
 }
 
 }  // namespace platform

@@ -8,9 +8,11 @@
 // until its completion has run, so create documents with std::make_shared and drop them freely.
 //
 // Files: a contents file longer than maximumContentsLength is not read and the open fails; a save
-// replaces the file atomically (a temporary file in the same folder, flushed to disk, renamed over
-// the old one), so a reader sees the old contents or the new ones, never part of a file. An open
-// first removes the temporary files that saves of a killed process left beside the file.
+// replaces the file whole with the game's one writer (files/ReplaceFile.h: a temporary file in the
+// same folder, flushed to disk, renamed over the old one, the folder flushed; the old file's
+// permissions kept; contents the file already holds not written again), so a reader sees the old
+// contents or the new ones, never part of a file. An open first removes the temporary files that
+// saves of a killed process left beside the file.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -57,7 +59,8 @@ class UIDocument : public std::enable_shared_from_this<UIDocument> {
   const std::optional<NSError>& openError() const { return openError_; }
 
   // Asks contentsForType for the contents (at once, on this thread), writes them to url atomically
-  // and calls the completion with whether the file was written. Returns at once. After a successful
+  // and calls the completion with whether the file holds them, flushed to disk (a folder that cannot
+  // be flushed after the rename is a failed save). Returns at once. After a successful
   // save the document's fileURL is url.
   void saveToURL(const NSURL& url, UIDocumentSaveOperation saveOperation,
                  std::function<void(bool success)> completionHandler);

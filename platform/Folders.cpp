@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,20 @@ std::string documentsDirectory() {
   std::string folder = chooseDocumentsDirectory();
   makeFolders(folder);
   return folder;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool lockDocumentsDirectory() {
+  // Never closed: the lock lasts as long as the process. Not handed to programs the game starts.
+  const int fd = open((documentsDirectory() + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool heldElsewhere = errno == EWOULDBLOCK;
+  close(fd);
+  return !heldElsewhere;
 }
 
 }  // namespace platform

@@ -10,6 +10,12 @@ namespace platform {
 // the path is still returned and writes into it fail as writes do.
 std::string documentsDirectory();
 
+// Keeps the documents folder for this process alone until the process ends, however it ends: a lock
+// on the file ".lock" in it, which the kernel lets go of at any end, a kill included. False when
+// another process holds it. A folder where the lock file cannot be made counts as this process's:
+// nothing can be saved there either.
+bool lockDocumentsDirectory();
+
 // The path taken from the current folder when it is relative; unchanged when it begins with "/".
 std::string absolutePath(const std::string& path);
 

@@ -102,7 +102,7 @@ void GKAchievement::reportAchievementWithCompletionHandler(std::function<void(co
       if (banner) NSLog("Game Center: achievement completed: %s", identifier.c_str());
       if (completionHandler) completionHandler(nullptr);
     });
-  });
+  }, "writing " + path);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Records.h"
 
+#include "files/ReplaceFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -7,8 +9,6 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
-#include <dirent.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,29 +30,6 @@ bool writeAll(int fd, const void* bytes, std::size_t length) {
   }
   return true;
 }
-
-std::string folderOf(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Temporary files of a write to NAME are ".NAME.tmp-PID-XXXXXX", so that the ones a killed process
-// left behind can be told from those of a write still running.
-std::string temporaryPrefix(const std::string& name) { return "." + name + ".tmp-" + std::to_string(::getpid()) + "-"; }
-
-std::string nameOf(const std::string& path) {
-  return path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-}
-
-bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 
 }  // namespace
 
@@ -110,12 +87,8 @@ ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::ve
     ::close(fd);
     return ReadResult::notARegularFile;
   }
-  if (static_cast<unsigned long long>(info.st_size) > maxLength) {
-    ::close(fd);
-    return ReadResult::tooLarge;
-  }
   // Read up to one byte past the limit: a file that grew since fstat is still refused.
-  std::vector<unsigned char> buffer(static_cast<std::size_t>(info.st_size) + 1);
+  std::vector<unsigned char> buffer(std::min<unsigned long long>(static_cast<unsigned long long>(info.st_size), maxLength) + 1);
   std::size_t filled = 0;
   while (filled <= maxLength) {
     if (filled == buffer.size()) buffer.resize(std::min(maxLength + 1, buffer.size() * 2));
@@ -129,48 +102,9 @@ ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::ve
     filled += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  if (filled > maxLength) return ReadResult::tooLarge;
-  buffer.resize(filled);
+  buffer.resize(std::min(filled, maxLength));
   out.swap(buffer);
-  return ReadResult::ok;
-}
-
-bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t length) {
-  const std::string folder = folderOf(path);
-  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  if (name.empty()) return false;
-  std::string temporary = (folder == "/" ? std::string() : folder) + "/" + temporaryPrefix(name) + "XXXXXX";
-  int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes, length) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  syncFolder(folder);
-  return true;
-}
-
-void removeStaleTemporaries(const std::string& path) {
-  const std::string folder = folderOf(path);
-  const std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  // Hidden names, and the visible ones that earlier versions of the game's own saves used.
-  const std::string prefixes[] = {"." + name + ".tmp-", name + ".tmp-"};
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    for (const std::string& prefix : prefixes) {
-      const char* entryName = entry->d_name;
-      if (std::strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
-      char* end = nullptr;
-      const long pid = std::strtol(entryName + prefix.size(), &end, 10);
-      if (end == entryName + prefix.size() || *end != '-' || processRuns(pid)) continue;
-      ::unlink((folder + "/" + entryName).c_str());
-    }
-  }
-  ::closedir(dir);
+  return filled > maxLength ? ReadResult::tooLarge : ReadResult::ok;
 }
 
 bool keepDamagedCopy(const std::string& path) {
@@ -181,7 +115,7 @@ bool keepDamagedCopy(const std::string& path) {
   if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
     // A second name for the file's bytes: nothing is read, so an unreadable file is kept too.
     // Named like a save's temporary file, so that one a kill leaves behind goes at the next start.
-    const std::string temporary = folderOf(path) + "/" + temporaryPrefix(nameOf(path)) + "damaged";
+    const std::string temporary = files::temporaryPath(path, "damaged");
     ::unlink(temporary.c_str());
     if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       const bool renamed = ::rename(temporary.c_str(), kept.c_str()) == 0;
@@ -190,7 +124,7 @@ bool keepDamagedCopy(const std::string& path) {
     }
     std::vector<unsigned char> bytes;
     if (readWholeFile(path, maxKeptLength, bytes) == ReadResult::ok) {
-      return writeFileAtomically(kept, bytes.data(), bytes.size());
+      return files::replaceFile(kept, std::string(bytes.begin(), bytes.end())).ok;
     }
   }
   // A folder, a pipe, a device, a link to one of them, or a file that cannot be linked nor read:

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the services share for their files: timestamps, JSON text, whole-file reads and
-// atomic writes, appended lines.
+// Small helpers the services share for their files: timestamps, JSON text, whole-file reads, kept
+// damaged copies, appended lines. Files are replaced through files/ReplaceFile.h.
 #include <cstdarg>
 #include <cstddef>
 #include <string>
@@ -19,16 +19,9 @@ std::string jsonString(const std::string& text);
 
 enum class ReadResult { ok, missing, notARegularFile, tooLarge, failed };
 
-// Reads a whole regular file of at most maxLength bytes. Never blocks on a pipe or device.
+// Reads a whole regular file of at most maxLength bytes. Never blocks on a pipe or device. A longer
+// file is tooLarge, and out then holds its first maxLength bytes.
 ReadResult readWholeFile(const std::string& path, std::size_t maxLength, std::vector<unsigned char>& out);
-
-// Replaces the file with the bytes: a temporary file in the same folder, written, flushed to disk and
-// renamed over the old one, then the folder flushed. A reader sees the old file or the new, whole.
-// On failure the old file is left as it was and the temporary file removed.
-bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t length);
-
-// Removes the temporary files beside path that writes of processes no longer running left behind.
-void removeStaleTemporaries(const std::string& path);
 
 // The largest file that keepDamagedCopy copies when it cannot give it a second name.
 constexpr std::size_t maxKeptLength = 16 * 1024 * 1024;

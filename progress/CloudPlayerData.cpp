@@ -1,6 +1,5 @@
 #include "progress/CloudPlayerData.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "files/ReplaceFile.h"
 #include "platform/FileManager.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
@@ -20,17 +20,17 @@ const char* const containerSelector = "URLForUbiquityContainerIdentifier:";
 
 std::string behindMarkPath() { return tk::documentsDirectory() + "player.xml.unsynced"; }
 
-std::string localPlayerFileText() {
-  std::vector<unsigned char> bytes;
-  platform::readWholeFile(tk::documentsDirectory() + "player.xml", platform::UIDocument::maximumContentsLength,
-                          bytes);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-// The cloud copy as the open found it.
+// The cloud copy as the open found it. A file too long to open is salvaged from its first bytes.
 ProgressCopy openedCloudCopy(bool success, const HalvoriaPlayerData& document) {
   if (success) return document.storedCopy();
   const std::optional<platform::NSError>& error = document.openError();
+  if (error && error->code == platform::NSFileReadTooLargeError) {
+    std::vector<unsigned char> bytes;
+    if (platform::readWholeFile(document.fileURL().path(), platform::UIDocument::maximumContentsLength, bytes) ==
+        platform::ReadResult::tooLarge) {
+      return readProgressStart(bytes);
+    }
+  }
   const bool missing = !error || error->code == platform::NSFileReadNoSuchFileError;
   return ProgressCopy{missing ? CopyState::missing : CopyState::damaged, {}};
 }
@@ -43,6 +43,7 @@ void savePlayerDataToCloudOver(halvoria& app, CopyState stored) {
     if (!url) return;
     if (!platform::keepDamagedCopy(url->path())) {
       platform::NSLog("Couldn't keep the damaged iCloud file, leaving it as it is");
+      app.cloudCopyLeftAlone = true;
       return;
     }
     platform::NSLog("Kept the damaged iCloud file as playerdata.xml.damaged");
@@ -68,9 +69,10 @@ bool HalvoriaPlayerData::loadFromContents(const platform::NSData& contents, cons
 
 std::optional<platform::NSData> HalvoriaPlayerData::contentsForType(const std::string&, platform::NSError*) {
   XmlSettings xml = buildPlayerXml(*halvoriaInstance);
-  xml.copyXmlToString(savedText_);
-  std::cout << "Saving XML: " << savedText_ << std::endl;
-  return platform::NSData(savedText_.data(), savedText_.size());
+  std::string text;
+  xml.copyXmlToString(text);
+  std::cout << "Saving XML: " << text << std::endl;
+  return platform::NSData(text.data(), text.size());
 }
 
 std::optional<std::string> HalvoriaPlayerData::xmlBuffer() const {
@@ -127,15 +129,15 @@ void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData&
   const ProgressCopy cloud = openedCloudCopy(success, document);
   if (cloud.state == CopyState::missing) {
     platform::NSLog("Couldn't find iCloud file, using local xml");
-  } else if (!success) {
+  } else if (!success && cloud.state == CopyState::damaged) {
     platform::NSLog("Couldn't open iCloud file, using local xml");
   } else {
-    platform::NSLog("Opened iCloud file");
+    if (success) platform::NSLog("Opened iCloud file");  // else too long to open: salvaged from its start
     if (cloud.state == CopyState::salvaged) platform::NSLog("Damaged iCloud file, using the values it still holds");
     if (cloud.state == CopyState::damaged) platform::NSLog("Damaged iCloud file, no value could be read from it");
   }
   const MergeDecision decision = mergeProgressCopies(local, cloud, cloudCopyBehind());
-  if (success) {
+  if (success || cloud.state == CopyState::salvaged) {
     platform::NSLog(decision.cloudWins ? "iCloud file better than local xml, using it"
                                        : "local xml better than iCloud file, using it");
   }
@@ -148,31 +150,35 @@ void applyMergeDecision(halvoria& app, const MergeDecision& decision, CopyState 
   if (decision.writeCloud) {
     savePlayerDataToCloudOver(app, cloud);
   } else {
-    unlink(behindMarkPath().c_str());  // the cloud copy won as it is: the local file now holds it too
+    clearCloudCopyBehind();  // the cloud copy won as it is: it holds the latest progress
   }
 }
 
 void savePlayerDataToCloud(halvoria& app) {
-  if (!app.dataReady) return;
+  if (!app.dataReady || app.cloudCopyLeftAlone) return;
   std::optional<platform::NSURL> container = cloudContainerURL(false);
   if (!container) return;
   std::optional<platform::NSURL> url = cloudPlayerFileURL(*container);
   if (!url) return;
   auto document = std::make_shared<HalvoriaPlayerData>(*url, &app);
-  document->saveToURL(document->fileURL(), platform::UIDocumentSaveForCreating, [document](bool written) {
+  ++app.cloudSavesUnderWay;
+  document->saveToURL(document->fileURL(), platform::UIDocumentSaveForCreating, [&app, document](bool written) {
+    --app.cloudSavesUnderWay;
     if (!written) {
       platform::NSLog("Couldn't save iCloud file");
       return;
     }
     platform::NSLog("Created");
-    // The cloud copy now holds what the local file holds, unless a later local save came first.
-    if (localPlayerFileText() == document->savedText()) unlink(behindMarkPath().c_str());
+    // The last save of the run's progress has landed: the cloud copy holds the latest, whether or
+    // not the local saves before it did. An earlier one that lands says nothing of the later ones.
+    if (app.cloudSavesUnderWay == 0) clearCloudCopyBehind();
   });
 }
 
-void markCloudCopyBehind() {
-  const int fd = open(behindMarkPath().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) close(fd);
+bool markCloudCopyBehind() { return files::makeEmptyFileDurably(behindMarkPath()); }
+
+void clearCloudCopyBehind() {
+  if (cloudCopyBehind()) files::removeDurably(behindMarkPath());
 }
 
 bool cloudCopyBehind() { return access(behindMarkPath().c_str(), F_OK) == 0; }

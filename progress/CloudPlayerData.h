@@ -37,15 +37,12 @@ class HalvoriaPlayerData : public platform::UIDocument {
 
   // The copy that the opened file holds, read from its bytes (UTF-8 or not).
   ProgressCopy storedCopy() const;
-  // The text that the last save wrote (or tried to).
-  const std::string& savedText() const { return savedText_; }
 
  private:
   halvoria* halvoriaInstance;
   mutable std::mutex xmlBufferMutex;
   std::optional<std::string> xmlBuffer_;
   std::string contents_;
-  std::string savedText_;
 };
 
 // The cloud container's folder URL, or none when the system has no cloud documents or the game has
@@ -69,11 +66,16 @@ void mergeCloudPlayerData(bool success, halvoria& app, const HalvoriaPlayerData&
 void applyMergeDecision(halvoria& app, const MergeDecision& decision, CopyState local, CopyState cloud);
 
 // Writes the progress to the cloud copy in the background. Does nothing before a copy has been
-// applied (dataReady false) or without a cloud container. Logs "Created" once the file is written.
+// applied (dataReady false), without a cloud container, or in a run that leaves a damaged cloud copy
+// alone. Logs "Created" once the file is written (a file that already held it is not rewritten),
+// "Couldn't save iCloud file" when it could not be.
 void savePlayerDataToCloud(halvoria& app);
 
-// The local copy holds a save that the cloud copy may lack: set by every local save while a
-// container is there, cleared once a cloud save of the same text has landed. A launch that finds it
-// set lets a tie go to the local copy: the cloud save of the run before never landed.
-void markCloudCopyBehind();
+// The local copy holds a save that the cloud copy may lack ("player.xml.unsynced"): set, and
+// flushed to the disk, before every local save that changes the file while a container is there;
+// cleared once the last cloud save started has landed, or when the local save did not. A launch that
+// finds it set lets a tie go to the local copy: the cloud save of the run before never landed.
+// markCloudCopyBehind is false when the mark may not stand.
+bool markCloudCopyBehind();
+void clearCloudCopyBehind();
 bool cloudCopyBehind();

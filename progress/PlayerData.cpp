@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/halvoria.h"
+#include "files/ReplaceFile.h"
 #include "platform/Document.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
@@ -32,6 +33,13 @@ const std::vector<int> answeredRateLevels = {1000};
 
 std::string playerFilePath() { return tk::documentsDirectory() + playerFile; }
 
+// Writes the progress file; a save that fails says why, in one line.
+files::Replacement saveLocalFile(XmlSettings& xml, const std::string& path, bool absolute) {
+  const files::Replacement saved = xml.saveFile(path, absolute);
+  if (!saved.ok) platform::NSLog("Couldn't save player.xml: %s", saved.reason().c_str());
+  return saved;
+}
+
 // The stored file's bytes: a missing file is missing; anything else that cannot be read (a folder,
 // a pipe, a device, a file without read permission or of an absurd size) is damaged.
 ProgressCopy readStoredCopy(const std::string& path) {
@@ -39,6 +47,8 @@ ProgressCopy readStoredCopy(const std::string& path) {
   switch (platform::readWholeFile(path, platform::UIDocument::maximumContentsLength, bytes)) {
     case platform::ReadResult::ok:
       return readProgressText(std::string(bytes.begin(), bytes.end()));
+    case platform::ReadResult::tooLarge:
+      return readProgressStart(bytes);
     case platform::ReadResult::missing:
       return ProgressCopy{CopyState::missing, {}};
     default:
@@ -85,7 +95,7 @@ int levelToStore(const halvoria& app) {
 
 void preparePlayerFile() {
   const std::string path = playerFilePath();
-  platform::removeStaleTemporaries(path);
+  files::removeStaleTemporaries(path);
   std::vector<unsigned char> bytes;
   const platform::ReadResult read = platform::readWholeFile(path, platform::UIDocument::maximumContentsLength, bytes);
   const std::string text(bytes.begin(), bytes.end());
@@ -98,7 +108,7 @@ void preparePlayerFile() {
   for (const ProgressKey& key : progressKeys) {
     xml.setValue(key.name, xml.getValue(key.name, key.absent, 0), 0);
   }
-  xml.saveFile(path, false);
+  saveLocalFile(xml, path, false);
 }
 
 ProgressCopy readLocalPlayerData() { return readStoredCopy(playerFilePath()); }
@@ -154,10 +164,18 @@ XmlSettings buildPlayerXml(halvoria& app) {
 }
 
 void savePlayerData(halvoria& app) {
+  if (app.localCopyLeftAlone) return;  // damaged bytes that could not be kept: the run leaves them be
   XmlSettings xml = buildPlayerXml(app);
-  // Until the cloud save that follows has landed, a launch must know that this copy is the later one.
-  if (app.dataReady && cloudContainerURL(false)) markCloudCopyBehind();
-  xml.saveFile(playerFilePath(), true);  // failures go unnoticed; the members stay the working copy
+  const std::string path = playerFilePath();
+  // Until the cloud save that follows has landed, a launch must know that this copy is the later
+  // one: the mark stands on the disk before the new file can. A save that changes nothing needs none.
+  std::string text;
+  xml.copyXmlToString(text);
+  const bool newer = app.dataReady && cloudContainerURL(false) && !files::holdsExactly(path, text);
+  const bool marked = newer && !cloudCopyBehind() && markCloudCopyBehind();
+  const files::Replacement saved = saveLocalFile(xml, path, true);
+  // Nothing new landed: a mark made for it would claim a later copy that is not there.
+  if (marked && !saved.ok && !saved.changed) clearCloudCopyBehind();
 }
 
 void savePlayerDataOver(halvoria& app, CopyState stored) {
@@ -165,6 +183,7 @@ void savePlayerDataOver(halvoria& app, CopyState stored) {
     const std::string path = playerFilePath();
     if (!platform::keepDamagedCopy(path)) {
       platform::NSLog("Couldn't keep the damaged player.xml, leaving it as it is");
+      app.localCopyLeftAlone = true;
       return;
     }
     platform::NSLog("Kept the damaged player.xml as player.xml.damaged");

@@ -39,9 +39,13 @@ void applyPlayerData(halvoria& app, const ProgressValues& values);
 // the level is a play level (up to the completion screen) above it.
 XmlSettings buildPlayerXml(halvoria& app);
 
-// Replaces the progress file with the text of buildPlayerXml.
+// Replaces the progress file with the text of buildPlayerXml; a save that fails logs one line with
+// the reason. With a cloud container, a save that changes the file first marks the cloud copy as
+// behind (markCloudCopyBehind), and takes the mark back when nothing new landed. Does nothing in a
+// run that leaves the file alone (savePlayerDataOver).
 void savePlayerData(halvoria& app);
 
 // savePlayerData over the local copy as the launch found it: the bytes of a copy that was not read
-// whole are kept first (one line in the log); when they cannot be, the file is left as it is.
+// whole are kept first (one line in the log); when they cannot be, the file is left as it is, by
+// this save and by every later one of the run.
 void savePlayerDataOver(halvoria& app, CopyState stored);

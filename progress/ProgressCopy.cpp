@@ -154,7 +154,18 @@ ProgressCopy readProgressText(const std::string& bytes) {
       if (found && (!present || *found != *(parsed.*key.value))) agrees = false;
     }
     if (agrees) {
-      copy.state = levelsInRange(parsed) ? CopyState::whole : CopyState::salvaged;
+      // Every save writes all four keys: a key that the text lacks was lost, and its value is not read.
+      int present = 0;
+      for (const Key& key : keys) {
+        if (store.getValue(key.name, key.absent + 1, 0) == *(parsed.*key.value)) {
+          ++present;
+        } else {
+          parsed.*key.value = std::nullopt;
+        }
+      }
+      copy.state = present == 0                               ? CopyState::damaged
+                   : present == 4 && levelsInRange(parsed) ? CopyState::whole
+                                                           : CopyState::salvaged;
       copy.values = parsed;
       return copy;
     }
@@ -162,6 +173,12 @@ ProgressCopy readProgressText(const std::string& bytes) {
   const bool anyValue = salvaged.level || salvaged.highestLevel || salvaged.askToRate || salvaged.lastLevel;
   copy.state = anyValue ? CopyState::salvaged : CopyState::damaged;
   copy.values = salvaged;
+  return copy;
+}
+
+ProgressCopy readProgressStart(const std::vector<unsigned char>& firstBytes) {
+  ProgressCopy copy = readProgressText(std::string(firstBytes.begin(), firstBytes.end()));
+  if (copy.state == CopyState::whole) copy.state = CopyState::salvaged;
   return copy;
 }
 
@@ -180,13 +197,17 @@ bool holdsValues(const ProgressCopy& copy) {
 }
 
 // The highestLevel by which a copy competes: its own, else, for a copy that lost it, its level (every
-// save raises highestLevel to a play level), else that of a copy without one. A copy whose levels
-// are out of range comes after every copy whose levels are in range.
+// save raises highestLevel to a play level), else that of a copy without one. A copy whose
+// highestLevel is out of range (or, without one, whose level is) comes after every other; a level
+// out of range beside a highestLevel in range is mended when the copy is applied.
 std::pair<bool, int> rank(const ProgressCopy& copy) {
   const std::optional<int>& highest = copy.values.highestLevel;
   const std::optional<int>& level = copy.values.level;
+  if (highest) {
+    const bool inRange = levelsInRange(ProgressValues{std::nullopt, highest, std::nullopt, std::nullopt});
+    return {inRange, inRange ? *highest : noLevel};
+  }
   if (!levelsInRange(copy.values)) return {false, noLevel};
-  if (highest) return {true, *highest};
   if (level && *level >= titleLevel && *level <= completeLevel) return {true, *level};
   return {true, noLevel};
 }

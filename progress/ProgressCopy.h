@@ -4,19 +4,23 @@
 // touches a file or the game.
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a stored copy was read.
 enum class CopyState {
   whole,     // the text parsed, and every value in it reads as it is written
   salvaged,  // the text is damaged (it does not parse, or parses to other values than it holds);
              // its values are the ones a lenient pass over the bytes still found. A text that
-             // parses with a level or highestLevel that no save writes is damaged too.
+             // parses but lacks one of the four keys (every save writes all four), or holds a
+             // level or highestLevel that no save writes, is damaged too; so is a file too long
+             // for any save.
   damaged,   // something is stored, but no value could be read from it
   missing,   // nothing is stored
 };
 
-// The four progress values; an empty one was not read. A whole copy holds all four: a key that its
-// text lacks has the value of a missing key (-1, -1, 1, -1). The values are as stored, in range or not.
+// The four progress values; an empty one was not read. A whole copy holds all four (the empty text,
+// which holds no values, has those of missing keys: -1, -1, 1, -1). The values are as stored, in
+// range or not.
 struct ProgressValues {
   std::optional<int> level;
   std::optional<int> highestLevel;
@@ -38,6 +42,10 @@ constexpr std::size_t kMaxParsedProgressText = 64 * 1024;
 // The copy that a stored text holds. Never takes long, whatever the text.
 ProgressCopy readProgressText(const std::string& bytes);
 
+// The copy that the first bytes of a stored file too long for any save still hold: a damaged file,
+// salvaged as any other.
+ProgressCopy readProgressStart(const std::vector<unsigned char>& firstBytes);
+
 // Whether the level and highestLevel that were read lie in the ranges that saves write.
 bool levelsInRange(const ProgressValues& values);
 
@@ -54,9 +62,9 @@ struct MergeDecision {
 
 // Chooses between the two copies. The copy with the higher highestLevel wins, the cloud copy on a
 // tie unless localIsNewer (the local copy holds a save that never reached the cloud copy); a copy
-// that is missing or damaged never wins over one that was read, and one whose levels are out of
-// range never over one whose levels are in range. A damaged copy that lost its highestLevel counts
-// with its level. Values that the
-// winner lacks come from the other copy. The loser's file is written, and so is the winner's when it
-// was not read whole.
+// that is missing or damaged never wins over one that was read, and one whose highestLevel is out of
+// range never over one whose highestLevel is in range (a level out of range does not matter: it is
+// mended when applied). A damaged copy that lost its highestLevel counts with its level. Values that
+// the winner lacks come from the other copy. The loser's file is written, and so is the winner's
+// when it was not read whole.
 MergeDecision mergeProgressCopies(const ProgressCopy& local, const ProgressCopy& cloud, bool localIsNewer);

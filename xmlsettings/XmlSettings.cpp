@@ -10,8 +10,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "files/ReplaceFile.h"
 #include "toolkit/DataPath.h"
-#include "xmlsettings/AtomicFile.h"
 #include "xmlsettings/XmlText.h"
 
 namespace {
@@ -44,6 +44,20 @@ int toInt(const char* text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+// The document as its file holds it: printed by TinyXML's file printing into memory. False when it
+// could not be printed whole.
+bool printForFile(TiXmlDocument& document, std::string& bytes) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = open_memstream(&buffer, &size);
+  if (!memory) return false;
+  const bool printed = document.SaveFile(memory) && std::fflush(memory) == 0 && std::ferror(memory) == 0;
+  std::fclose(memory);
+  if (printed) bytes.assign(buffer, size);
+  std::free(buffer);
+  return printed;
 }
 
 // Documents larger than this are not read: far beyond any file of the game, short of what would
@@ -120,9 +134,15 @@ bool XmlSettings::loadFile(const std::string& path, bool absolute) {
   return parseText(raw);
 }
 
-void XmlSettings::saveFile(const std::string& path, bool absolute) {
-  writeFileAtomically(resolvedPath(path, absolute),
-                      [this](std::FILE* file) { return xmlDocument.SaveFile(file); });
+files::Replacement XmlSettings::saveFile(const std::string& path, bool absolute) {
+  std::string bytes;
+  if (!printForFile(xmlDocument, bytes)) {
+    files::Replacement failed;
+    failed.error = errno;
+    failed.step = "print the document";
+    return failed;
+  }
+  return files::replaceFile(resolvedPath(path, absolute), bytes);
 }
 
 int XmlSettings::getValue(const std::string& tag, int defaultValue, int index) {

@@ -6,6 +6,8 @@
 
 #include <tinyxml.h>
 
+#include "files/ReplaceFile.h"
+
 class XmlSettings {
  public:
   XmlSettings();
@@ -18,9 +20,10 @@ class XmlSettings {
   // other (a folder, a pipe, a device) counts as a file that cannot be read. The cursor goes back to
   // the document either way.
   bool loadFile(const std::string& path, bool absolute);
-  // Writes the document to a file (path rule as for loadFile). The outcome is not reported; a save
-  // that fails leaves the file that was there before untouched.
-  void saveFile(const std::string& path, bool absolute);
+  // Writes the document to a file (path rule as for loadFile), replacing it whole (files/ReplaceFile.h):
+  // a save that fails before the new file takes the old one's place leaves the old one untouched,
+  // and one of exactly what the file holds writes nothing. Callers may ignore what it did.
+  files::Replacement saveFile(const std::string& path, bool absolute);
 
   // Integer value held as the text of the element at tag (a path such as "a:b"); index picks among
   // the elements of the path's first name. Missing elements give defaultValue.

@@ -209,3 +209,33 @@ TEST_F(Documents, AReaderNeverSeesAPartialFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Documents are saved by the writer of every other file the game keeps: the file keeps its
+// permissions (its owner may always read and write it), and a save of what it holds writes nothing.
+TEST_F(Documents, ASaveKeepsTheFilesPermissionsAndLeavesAnUnchangedFileAlone) {
+  const std::string path = folder + "/kept.xml";
+  writeFile(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  auto save = [&](const std::string& text) {
+    auto doc = document("kept.xml");
+    doc->text = text;
+    bool written = false;
+    doc->saveToURL(doc->fileURL(), platform::UIDocumentSaveForCreating, [&](bool ok) { written = ok; });
+    settle();
+    return written;
+  };
+  ASSERT_TRUE(save("new"));
+  struct stat first {};
+  ASSERT_EQ(stat(path.c_str(), &first), 0);
+  EXPECT_EQ(first.st_mode & 07777, 0644u);
+  EXPECT_EQ(readFile(path), "new");
+
+  ASSERT_TRUE(save("new"));
+  struct stat again {};
+  ASSERT_EQ(stat(path.c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, first.st_ino);  // not replaced
+}
+
+}  // namespace

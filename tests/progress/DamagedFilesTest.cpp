@@ -45,8 +45,9 @@ const Damage readableDamage[] = {
      [](const std::string& t) { return "<!DOCTYPE p [\n<!ENTITY e \"x\">\n]>\n" + t; }},
 };
 
-// Something stored that is not a readable file.
-enum class Unreadable { folder, pipe, linkToAnEndlessDevice, tooLarge, noReadPermission };
+// Something stored that is not a readable file. (A file too long for any save is salvaged from its
+// start: the launch merge table has it.)
+enum class Unreadable { folder, pipe, linkToAnEndlessDevice, noReadPermission };
 
 struct UnreadableRow {
   const char* name;
@@ -57,7 +58,6 @@ const UnreadableRow unreadableRows[] = {
     {"a folder", Unreadable::folder},
     {"a pipe", Unreadable::pipe},
     {"a link to /dev/zero", Unreadable::linkToAnEndlessDevice},
-    {"a file of 17 MiB", Unreadable::tooLarge},
     {"a file without read permission", Unreadable::noReadPermission},
 };
 
@@ -71,10 +71,6 @@ bool makeUnreadable(Unreadable kind, const std::string& path, const std::string&
       return mkfifo(path.c_str(), 0600) == 0;
     case Unreadable::linkToAnEndlessDevice:
       fs::create_symlink("/dev/zero", path);
-      return true;
-    case Unreadable::tooLarge:
-      writeBytes(path, text);
-      fs::resize_file(path, 17 * 1024 * 1024);
       return true;
     case Unreadable::noReadPermission:
       writeBytes(path, text);
@@ -98,9 +94,6 @@ void expectKept(Unreadable kind, const std::string& kept, const std::string& tex
     case Unreadable::linkToAnEndlessDevice:
       EXPECT_EQ(fs::read_symlink(kept), "/dev/zero");
       EXPECT_TRUE(fs::is_character_file("/dev/zero"));
-      break;
-    case Unreadable::tooLarge:
-      EXPECT_EQ(info.st_size, 17 * 1024 * 1024);
       break;
     case Unreadable::noReadPermission:
       chmod(kept.c_str(), 0600);

@@ -137,7 +137,8 @@ TEST(KilledGame, NeverLosesOrTearsTheProgressAndLeavesNoLitter) {
     const std::string errPath = l.documents + "/../err";
     EXPECT_EQ(waitForGame(startGame(gameOptions(scratch, bundle, l, "30"), errPath)), 0) << fileBytes(errPath).value_or("");
     for (const std::string& name : entries(l.documents)) {
-      EXPECT_TRUE(name == "player.xml" || name == "achievements.log" || name == "analytics.log") << name;
+      EXPECT_TRUE(name == "player.xml" || name == ".lock" || name == "achievements.log" || name == "analytics.log")
+          << name;
     }
     EXPECT_EQ(entries(l.cloud), std::vector<std::string>{"playerdata.xml"});
     EXPECT_TRUE(storedLevel(fileBytes(l.documents + "/player.xml")));

@@ -44,11 +44,13 @@ struct LaunchRow {
   std::string saved;  // the file after the first save
 };
 
-// What a launch logs beyond its plain lines: a value brought into range, and a copy whose levels are
-// out of range, which is damaged: its bytes are kept and the mended values written at once.
+// What a launch logs beyond its plain lines: a value brought into range; a copy that lacks a key or
+// whose levels are out of range, which is damaged: its bytes are kept and the values read from it
+// written at once (mended, with the range line, when out of range).
 constexpr int plain = 0;
 constexpr int rangeLogged = 1;
-constexpr int damagedRange = 2;
+constexpr int damaged = 2;
+constexpr int damagedRange = 3;
 
 const std::vector<int> asking = {30, 50, 70};
 const std::vector<int> answered = {1000};
@@ -56,10 +58,12 @@ const std::vector<int> answered = {1000};
 const LaunchRow launchRows[] = {
     {"first launch", nullptr, defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 0, 1, -1)},
     {"an empty file", "", defaults, 0, -1, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 0, 1, -1)},
-    {"only a level", "<level>12</level>\n", progressText(12, -1, 1, -1), 12, -1, true, -1, 0, gameIntro, asking,
-     plain, progressText(12, 12, 1, -1)},
+    {"only a level", "<level>12</level>\n", progressText(12, 12, 1, -1), 12, 12, true, -1, 0, gameIntro, asking,
+     damaged, progressText(12, 12, 1, -1)},
     {"no level with a highest level", "<level>-1</level><highestLevel>40</highestLevel><askToRate>0</askToRate>",
-     progressText(-1, 40, 0, -1), 0, 40, true, -1, 1, gameFirstIntro, asking, plain, progressText(0, 40, 1, -1)},
+     progressText(0, 40, 1, -1), 0, 40, true, -1, 1, gameFirstIntro, asking, damaged, progressText(0, 40, 1, -1)},
+    {"cut after a whole line", "<level>20</level>\n<highestLevel>30</highestLevel>\n<askToRate>0</askToRate>\n",
+     progressText(20, 30, 0, -1), 20, 30, false, -1, 0, gameIntro, answered, damaged, progressText(20, 30, 0, -1)},
     {"rating answered", "<level>20</level><highestLevel>30</highestLevel><askToRate>0</askToRate><lastLevel>19</lastLevel>",
      progressText(20, 30, 0, 19), 20, 30, false, 19, 0, gameIntro, answered, plain, progressText(20, 30, 0, 19)},
     {"askToRate 7", "<level>20</level><highestLevel>30</highestLevel><askToRate>7</askToRate><lastLevel>19</lastLevel>",
@@ -68,15 +72,17 @@ const LaunchRow launchRows[] = {
      progressText(105, 30, 1, 12), 105, 30, true, 12, 0, gameIntro, asking, plain, progressText(105, 30, 1, 12)},
     {"the rating prompt at the top", "<level>104</level><highestLevel>101</highestLevel><askToRate>1</askToRate><lastLevel>70</lastLevel>",
      progressText(104, 101, 1, 70), 104, 101, true, 70, 0, gameIntro, asking, plain, progressText(104, 101, 1, 70)},
-    {"hexadecimal and octal", "<level>0x10</level><highestLevel>010</highestLevel><lastLevel>0x1F</lastLevel>",
-     "<level>16</level>\n<highestLevel>8</highestLevel>\n<lastLevel>31</lastLevel>\n<askToRate>1</askToRate>\n", 16,
-     8, true, 31, 0, gameIntro, asking, plain, progressText(16, 16, 1, 31)},
-    {"a word for a level", "<level>twelve</level>", progressText(0, -1, 1, -1), 0, -1, true, -1, 0, gameIntro, asking,
-     plain, progressText(0, 0, 1, -1)},
-    {"a doubled element", "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n",
+    {"hexadecimal and octal", "<level>0x10</level><highestLevel>010</highestLevel><askToRate>1</askToRate><lastLevel>0x1F</lastLevel>",
+     "<level>16</level>\n<highestLevel>8</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>31</lastLevel>\n", 16, 8,
+     true, 31, 0, gameIntro, asking, plain, progressText(16, 16, 1, 31)},
+    {"hexadecimal and octal, a key missing", "<level>0x10</level><highestLevel>010</highestLevel><lastLevel>0x1F</lastLevel>",
+     progressText(16, 16, 1, 31), 16, 16, true, 31, 0, gameIntro, asking, damaged, progressText(16, 16, 1, 31)},
+    {"a word for a level", "<level>twelve</level>", progressText(0, 0, 1, -1), 0, 0, true, -1, 0, gameIntro, asking,
+     damaged, progressText(0, 0, 1, -1)},
+    {"a doubled element", "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>-1</lastLevel>\n",
      "<level>12</level>\n<level>30</level>\n<highestLevel>40</highestLevel>\n<askToRate>1</askToRate>\n<lastLevel>-1</lastLevel>\n",
      12, 40, true, -1, 0, gameIntro, asking, plain, progressText(12, 40, 1, -1)},
-    {"other nodes", "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<level>3</level>\n",
+    {"other nodes", "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<level>3</level>\n<highestLevel>-1</highestLevel><askToRate>1</askToRate><lastLevel>-1</lastLevel>",
      "<?xml version=\"1.0\" ?>\n<!-- mine -->\n" + progressText(3, -1, 1, -1), 3, -1, true, -1, 0, gameIntro, asking,
      plain, progressText(3, 3, 1, -1)},
     {"a level and a highest level past the end", "<level>500</level><highestLevel>900</highestLevel><askToRate>1</askToRate><lastLevel>3</lastLevel>",
@@ -116,15 +122,14 @@ TEST_F(PlayerFile, LaunchAppliesTheStoredCopy) {
     ASSERT_EQ(app.goals.size(), 1u);
     EXPECT_EQ(app.goals[0].homePos.x, 480.0f * static_cast<float>(row.level));
     EXPECT_EQ(app.selectedLevel, row.level == levelSelectLevel ? row.highestLevel / 2 : -7);
+    const bool isDamaged = row.logged == damaged || row.logged == damagedRange;
     std::vector<testing::Matcher<std::string>> lines = {
-        row.logged == damagedRange ? "Damaged player.xml, using the values it still holds" : "Loaded XML",
-        "iCloud supported", "No iCloud access"};
-    if (row.logged != plain) lines.push_back(HasSubstr(rangeLine));
-    if (row.logged == damagedRange) lines.push_back("Kept the damaged player.xml as player.xml.damaged");
+        isDamaged ? "Damaged player.xml, using the values it still holds" : "Loaded XML", "iCloud supported",
+        "No iCloud access"};
+    if (row.logged == rangeLogged || row.logged == damagedRange) lines.push_back(HasSubstr(rangeLine));
+    if (isDamaged) lines.push_back("Kept the damaged player.xml as player.xml.damaged");
     EXPECT_THAT(log, ElementsAreArray(lines));
-    if (row.logged == damagedRange) {
-      EXPECT_EQ(fileBytes(localPath() + ".damaged"), row.stored);
-    }
+    EXPECT_EQ(fileBytes(localPath() + ".damaged"), isDamaged ? std::optional<std::string>(row.stored) : std::nullopt);
 
     savePlayerData(app);
     EXPECT_EQ(playerFile(), row.saved);
@@ -175,12 +180,16 @@ TEST_F(PlayerFile, ASaveOnTheWayToTheTitleStoresTheTitle) {
   EXPECT_EQ(app.level, -1);
 }
 
+// Each save that cannot land says so, with the reason: the start-up file, the fallback save and the
+// launch's save of the applied copy.
 TEST_F(PlayerFile, ADocumentsFolderThatCannotBeWrittenGivesAFirstRun) {
   writeBytes(folder + "/blocker", "a file where the folder should be");
   useDocuments(folder + "/blocker/documents");
   app.level = 7;  // written by the fallback save, which cannot land either
   launch();
-  EXPECT_THAT(log, ElementsAre("No Level XML found, writing it now", "iCloud supported", "No iCloud access"));
+  const std::string failed = "Couldn't save player.xml: Not a directory (create the temporary file)";
+  EXPECT_THAT(log, ElementsAre(failed, "No Level XML found, writing it now", failed, "iCloud supported",
+                               "No iCloud access", failed));
   EXPECT_EQ(app.level, 0);
   EXPECT_EQ(app.firstRun, 1);
   EXPECT_EQ(app.gameState, gameFirstIntro);

@@ -87,8 +87,10 @@ TEST(PlayerFileRun, StoredFilesComeBackInTheGamesOwnForm) {
       {"320", "a returning player",
        "<level>12</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n<lastLevel>11</lastLevel>\n",
        progressText(12, 40, 0, 11), "Loaded XML"},
-      {"768", "a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><askToRate>7</askToRate><extra>1</extra>",
+      {"768", "a file written by hand", "<?xml version=\"1.0\" ?>\n<level>0x0C</level><highestLevel>0</highestLevel><askToRate>7</askToRate><lastLevel>-1</lastLevel><extra>1</extra>",
        progressText(12, 12, 1, -1), "Loaded XML"},
+      {"640", "a file without two of its keys", "<level>0x0C</level><askToRate>7</askToRate>", progressText(12, 12, 1, -1),
+       "Kept the damaged player.xml as player.xml.damaged"},
       {"1536", "a level past the end", "<level>900</level>\n<highestLevel>40</highestLevel>\n", progressText(0, 40, 1, -1),
        "Kept the damaged player.xml as player.xml.damaged"},
   };

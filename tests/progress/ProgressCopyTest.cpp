@@ -47,19 +47,28 @@ const TextRow textRows[] = {
     // Texts the game writes, and others that the store reads as the game always has.
     {"TheGamesOwnText", stored, CopyState::whole, values(37, 40, 0, 36)},
     {"Empty", "", CopyState::whole, values(-1, -1, 1, -1)},
-    {"OnlyALevel", "<level>12</level>\n", CopyState::whole, values(12, -1, 1, -1)},
-    {"HexadecimalAndOctal", "<level>0x10</level><highestLevel>010</highestLevel>", CopyState::whole,
-     values(16, 8, 1, -1)},
-    {"AWordForALevel", "<level>twelve</level>", CopyState::whole, values(0, -1, 1, -1)},
-    {"ADoubledElement", "<level>12</level><level>30</level>", CopyState::whole, values(12, -1, 1, -1)},
+    {"HexadecimalAndOctal", "<level>0x10</level><highestLevel>010</highestLevel><askToRate>0x0</askToRate><lastLevel>07</lastLevel>",
+     CopyState::whole, values(16, 8, 0, 7)},
+    {"AWordForALevel", "<level>twelve</level><highestLevel>3</highestLevel><askToRate>1</askToRate><lastLevel>2</lastLevel>",
+     CopyState::whole, values(0, 3, 1, 2)},
+    {"ADoubledElement", "<level>12</level><level>30</level>" + stored.substr(stored.find("<highestLevel>")),
+     CopyState::whole, values(12, 40, 0, 36)},
     {"ADeclarationAndAComment", "<?xml version=\"1.0\" ?>\n<!-- mine -->\n" + stored, CopyState::whole,
      values(37, 40, 0, 36)},
-    {"CarriageReturns", "<level>37</level>\r\n<highestLevel>40</highestLevel>\r\n", CopyState::whole,
-     values(37, 40, 1, -1)},
+    {"CarriageReturns", "<level>37</level>\r\n<highestLevel>40</highestLevel>\r\n<askToRate>0</askToRate>\r\n<lastLevel>36</lastLevel>\r\n",
+     CopyState::whole, values(37, 40, 0, 36)},
     {"TextAfterTheValuesIsIgnored", stored + "\x01\x02 garbage", CopyState::whole, values(37, 40, 0, 36)},
     {"AByteThatIsNotUtf8InAComment", "<!-- \xFF -->" + stored, CopyState::whole, values(37, 40, 0, 36)},
     {"OutOfRangeLevelsDamageTheCopy", progressText(500, 900, 1, 104), CopyState::salvaged, values(500, 900, 1, 104)},
     {"OutOfRangeLevelWonLastIsMendedLater", progressText(20, 30, 1, 104), CopyState::whole, values(20, 30, 1, 104)},
+    // Every save writes all four keys: a text that parses but lacks one is damaged, and what it lacks
+    // is not read.
+    {"OnlyALevel", "<level>12</level>\n", CopyState::salvaged, values(12, none, none, none)},
+    {"CutAfterAWholeLine", "<level>37</level>\n<highestLevel>40</highestLevel>\n<askToRate>0</askToRate>\n",
+     CopyState::salvaged, values(37, 40, 0, none)},
+    {"ParsesButHoldsNoKey", "<progress>12</progress>\n", CopyState::damaged, values(none, none, none, none)},
+    {"AKeyWithoutAValue", "<level>37</level><highestLevel>40</highestLevel><askToRate></askToRate><lastLevel>36</lastLevel>",
+     CopyState::salvaged, values(37, 40, none, 36)},
     // Damage that the lenient pass reads through.
     {"Utf8ByteOrderMark", "\xEF\xBB\xBF" + stored, CopyState::whole, values(37, 40, 0, 36)},
     {"Utf16LittleEndian", utf16WithByteOrderMark(stored), CopyState::salvaged, values(37, 40, 0, 36)},
@@ -149,6 +158,11 @@ const MergeRow mergeRows[] = {
      values(60, 60, 0, 59), true, false},
     {"AHighestLevelBelowNoLevel", salvaged(values(5, -7, 0, 4)), whole(3, 3, 1, 2), false, true, values(3, 3, 1, 2),
      true, false},
+    // Only the highest level ranks a copy: a level out of range beside one in range is mended later.
+    {"ALocalLevelAloneOutOfRange", salvaged(values(500, 60, 0, 59)), whole(5, 5, 1, 4), false, false,
+     values(500, 60, 0, 59), true, true},
+    {"ACloudLevelAloneOutOfRange", whole(5, 5, 1, 4), salvaged(values(-9, 60, 0, 59)), false, true,
+     values(-9, 60, 0, 59), true, true},
     {"OutOfRangeAndAloneIsStillApplied", salvaged(values(500, 900, 1, 3)), missing, false, false,
      values(500, 900, 1, 3), true, true},
     // Damaged copies: what could be read counts, what could not never overwrites the other copy.
@@ -166,6 +180,9 @@ const MergeRow mergeRows[] = {
     {"ADamagedLocalCopy", damaged, whole(60, 60, 0, 59), false, true, values(60, 60, 0, 59), true, false},
     {"ADamagedLocalCopyAndNoCloudFile", damaged, missing, false, false, values(-1, -1, 1, -1), true, true},
     {"BothDamaged", damaged, damaged, false, false, values(-1, -1, 1, -1), true, true},
+    // A copy cut after a whole line takes the values it lost from the other copy.
+    {"ALocalCopyWithoutItsLastKeys", salvaged(values(35, 35, none, none)), whole(30, 30, 0, 29), false, false,
+     values(35, 35, 0, 29), true, true},
     {"ASalvagedLocalCopyAlone", salvaged(values(37, 40, none, none)), missing, false, false, values(37, 40, 1, -1),
      true, true},
 };

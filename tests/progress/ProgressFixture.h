@@ -72,6 +72,9 @@ class ProgressLaunch : public ::testing::Test {
     app.firstRun = -7;
     app.gameState = gameIntro;
     app.dataReady = false;
+    app.localCopyLeftAlone = false;
+    app.cloudCopyLeftAlone = false;
+    app.cloudSavesUnderWay = 0;
     log.clear();
   }
 

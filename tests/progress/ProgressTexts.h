@@ -13,8 +13,11 @@ inline std::string progressText(int level, int highestLevel, int askToRate, int 
          std::to_string(lastLevel) + "</lastLevel>\n";
 }
 
-// The file's bytes; none when it cannot be read.
+// The file's bytes; none when it cannot be read or is not a regular file (a pipe left where a file
+// should be would hold the test up for good).
 inline std::optional<std::string> fileBytes(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

@@ -8,27 +8,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include <cerrno>
+#include <cstring>
+
 #include "XmlFixtures.h"
+#include "tests/support/RefuseFolderOpens.h"
 #include "toolkit/DataPath.h"
 
 namespace {
 
 class Saving : public ScratchFolder {
  protected:
-  // Runs body in a child process and waits for it; the child's own end is its result.
-  static void inChild(void (*body)(const std::string&), const std::string& target) {
+  // Runs body in a child process that may live five seconds at most, and returns its exit status
+  // (body's result), or -1 when it did not end by itself. The child's pid goes to pid.
+  static int inChild(int (*body)(const std::string&), const std::string& target, pid_t* pid = nullptr) {
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-      body(target);
-      _exit(0);
+      alarm(5);
+      _exit(body(target));
     }
+    if (pid) *pid = child;
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   std::vector<std::string> folderEntries() const {
@@ -79,13 +85,23 @@ TEST_F(Saving, RelativePathsGoToTheDataFolder) {
   EXPECT_EQ(loaded.getValue("level", 0, 0), 3);
 }
 
-TEST_F(Saving, KeepsTheFilesPermissions) {
-  writeFile(path("player.xml"), "<level>1</level>\n");
-  ASSERT_EQ(chmod(path("player.xml").c_str(), 0640), 0);
-  progress(2).saveFile(path("player.xml"), true);
-  struct stat saved {};
-  ASSERT_EQ(stat(path("player.xml").c_str(), &saved), 0);
-  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+// A save keeps the file's permissions, but its owner can always read and write the new file.
+TEST_F(Saving, KeepsTheFilesPermissionsAndLetsItsOwnerReadAndWriteIt) {
+  const struct {
+    mode_t before;
+    mode_t after;
+  } rows[] = {{0640, 0640}, {0444, 0644}, {0000, 0600}, {0204, 0604}};
+  int level = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << std::oct << row.before);
+    writeFile(path("player.xml"), "<level>1</level>\n");
+    ASSERT_EQ(chmod(path("player.xml").c_str(), row.before), 0);
+    EXPECT_TRUE(progress(++level).saveFile(path("player.xml"), true).ok);
+    struct stat saved {};
+    ASSERT_EQ(stat(path("player.xml").c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, row.after);
+    EXPECT_EQ(readFile(path("player.xml")), printedForm(progress(level)));
+  }
 }
 
 TEST_F(Saving, ASaveOfWhatTheFileHoldsLeavesItAlone) {
@@ -94,12 +110,16 @@ TEST_F(Saving, ASaveOfWhatTheFileHoldsLeavesItAlone) {
   struct stat before {};
   ASSERT_EQ(stat(target.c_str(), &before), 0);
 
-  progress(2).saveFile(target, true);
+  const files::Replacement unchanged = progress(2).saveFile(target, true);
+  EXPECT_TRUE(unchanged.ok);
+  EXPECT_FALSE(unchanged.changed);
   struct stat same {};
   ASSERT_EQ(stat(target.c_str(), &same), 0);
   EXPECT_EQ(same.st_ino, before.st_ino);  // not replaced
 
-  progress(3).saveFile(target, true);
+  const files::Replacement replaced = progress(3).saveFile(target, true);
+  EXPECT_TRUE(replaced.ok);
+  EXPECT_TRUE(replaced.changed);
   struct stat changed {};
   ASSERT_EQ(stat(target.c_str(), &changed), 0);
   EXPECT_NE(changed.st_ino, before.st_ino);
@@ -107,26 +127,80 @@ TEST_F(Saving, ASaveOfWhatTheFileHoldsLeavesItAlone) {
   EXPECT_EQ(folderEntries(), std::vector<std::string>{"player.xml"});
 }
 
-TEST_F(Saving, AFailedSaveReportsNothingAndLeavesTheOldFileWhole) {
+TEST_F(Saving, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
   const std::string old = printedForm(progress(7));
   writeFile(path("player.xml"), old);
 
   XmlSettings store = progress(8);
-  store.saveFile(path("missing-folder/player.xml"), true);
-  store.saveFile(folder, true);  // a folder cannot be replaced by a file
+  const files::Replacement noFolder = store.saveFile(path("missing-folder/player.xml"), true);
+  EXPECT_FALSE(noFolder.ok);
+  EXPECT_EQ(noFolder.error, ENOENT);
+  EXPECT_EQ(noFolder.reason(), std::string(std::strerror(ENOENT)) + " (create the temporary file)");
+  const files::Replacement aFolder = store.saveFile(folder, true);  // a folder cannot be replaced by a file
+  EXPECT_FALSE(aFolder.ok);
+  EXPECT_FALSE(aFolder.changed);
+  EXPECT_EQ(aFolder.error, EISDIR);
   EXPECT_EQ(printed(store), printedForm(progress(8)));
 
   // A disk that fills up midway: the new text cannot be written past 64 bytes.
-  inChild(
+  const int status = inChild(
       [](const std::string& target) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit small{64, 64};
         setrlimit(RLIMIT_FSIZE, &small);
-        bigDocument(1).saveFile(target, true);
+        const files::Replacement full = bigDocument(1).saveFile(target, true);
+        return !full.ok && !full.changed && full.error == EFBIG ? 0 : 1;
       },
       path("player.xml"));
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile(path("player.xml")), old);
   EXPECT_EQ(folderEntries(), std::vector<std::string>{"player.xml"});
+}
+
+// A save killed in the middle of writing leaves the old file and a hidden temporary file beside it,
+// which the next start clears away: nothing a player browsing the folder would take for a save.
+TEST_F(Saving, ASaveKilledMidwayLeavesOnlyAHiddenTemporary) {
+  const std::string old = printedForm(progress(7));
+  writeFile(path("player.xml"), old);
+  pid_t child = 0;
+  const int status = inChild(
+      [](const std::string& target) {
+        const rlimit none{0, 0};  // the first byte written ends the process (SIGXFSZ)
+        setrlimit(RLIMIT_FSIZE, &none);
+        progress(8).saveFile(target, true);
+        return 0;
+      },
+      path("player.xml"), &child);
+  EXPECT_EQ(status, -1);  // killed
+  EXPECT_EQ(readFile(path("player.xml")), old);
+  std::vector<std::string> entries = folderEntries();
+  std::sort(entries.begin(), entries.end());
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].rfind(".player.xml.tmp-" + std::to_string(child) + "-", 0), 0u) << entries[0];
+  EXPECT_EQ(entries[1], "player.xml");
+}
+
+// A new file whose name the folder may not keep after a crash of the machine is not a saved file.
+TEST_F(Saving, AFolderThatCannotBeFlushedIsAFailedSave) {
+  writeFile(path("player.xml"), printedForm(progress(7)));
+  const int status = inChild(
+      [](const std::string& target) {
+        if (!refuseFolderOpens()) return 2;
+        const files::Replacement result = progress(8).saveFile(target, true);
+        return !result.ok && result.changed && std::strcmp(result.step, "flush the folder") == 0 ? 0 : 1;
+      },
+      path("player.xml"));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile(path("player.xml")), printedForm(progress(8)));  // in place, though maybe not for good
+}
+
+// A pipe where the file should be is replaced like any other entry; the save never waits on it.
+TEST_F(Saving, APipeInThePlaceOfTheFileIsReplacedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(path("player.xml").c_str(), 0600), 0);
+  const int status = inChild(
+      [](const std::string& target) { return progress(8).saveFile(target, true).ok ? 0 : 1; }, path("player.xml"));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile(path("player.xml")), printedForm(progress(8)));
 }
 
 TEST_F(Saving, ASaveCutOffAtAnyMomentLeavesTheOldOrTheNewFile) {
