@@ -52,6 +52,14 @@ def dim(colour):
     return tuple(c // 2 for c in colour)
 
 
+def device_tables(folder):
+    """The place, name, colour and table of every device class whose table is in the folder."""
+    for i, (device, colour) in enumerate(DEVICES):
+        path = os.path.join(folder, f"levels-{device}.tsv")
+        if os.path.exists(path):
+            yield i, device, colour, path
+
+
 def plot_players(draw, x, folder):
     y = lambda share: PLAYERS_TOP + PLAYERS_HEIGHT - share * PLAYERS_HEIGHT / 100.0
     for share in range(0, 101, 20):
@@ -59,10 +67,7 @@ def plot_players(draw, x, folder):
         draw.text((LEFT - 40, y(share) - 6), f"{share}%", fill=(180, 180, 180))
     draw.text((LEFT, PLAYERS_TOP - 22), "wins of the skilled player (bright) and of the masher (dim); marks below: "
               "won by the together (x) or the greedy (o) player", fill=(220, 220, 220))
-    for i, (device, colour) in enumerate(DEVICES):
-        path = os.path.join(folder, f"levels-{device}.tsv")
-        if not os.path.exists(path):
-            continue
+    for i, device, colour, path in device_tables(folder):
         players = sorted(read_players(path).items())
         if not players:
             continue
@@ -90,10 +95,7 @@ def main():
         draw.text((x(level) - 8, TOP + HEIGHT + 8), str(level), fill=(180, 180, 180))
     draw.text((LEFT, 8), "narrowest tap window (frames at 60 per second; top row: 60 or more, or any time) "
               "over the play levels 6-100; red: the 6-frame floor", fill=(220, 220, 220))
-    for i, (device, colour) in enumerate(DEVICES):
-        path = os.path.join(folder, f"levels-{device}.tsv")
-        if not os.path.exists(path):
-            continue
+    for i, device, colour, path in device_tables(folder):
         points = sorted(read(path).items())
         draw.line([(x(l), y(w)) for l, w in points], fill=colour, width=2)
         draw.text((LEFT + 10 + 150 * i, TOP + HEIGHT + 28), device, fill=colour)
