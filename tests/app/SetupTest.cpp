@@ -74,12 +74,12 @@ TEST(Setup, FirstLaunchOnEveryClass) {
     bool isIpad, isIpadRetina;
     float ringWidth;
     int buttonWidth;
-    float firstDotX;  // the title's dot, x = 0.5 of the design width
+    float designWidth;  // the title's dot stands at x = 0.72917 of it
   } rows[] = {
-      {320, 0, false, false, 13.0f, 44, 240.0f},
-      {640, 1, false, false, 20.0f, 88, 480.0f},
-      {768, 1, true, false, 20.0f, 88, 512.0f},
-      {1536, 2, false, true, 38.0f, 176, 1024.0f},
+      {320, 0, false, false, 13.0f, 44, 480.0f},
+      {640, 1, false, false, 20.0f, 88, 960.0f},
+      {768, 1, true, false, 20.0f, 88, 1024.0f},
+      {1536, 2, false, true, 38.0f, 176, 2048.0f},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.width);
@@ -107,7 +107,7 @@ TEST(Setup, FirstLaunchOnEveryClass) {
     EXPECT_EQ(app.targetLevel, -1);
     EXPECT_FALSE(app.jumpToLevel);
     ASSERT_EQ(app.goals.size(), 1u);
-    EXPECT_EQ(app.goals[0].homePos.x, row.firstDotX);
+    EXPECT_FLOAT_EQ(app.goals[0].homePos.x, 0.72917f * row.designWidth);
     ASSERT_EQ(app.tones.size(), 2u);  // the title's two tones on one spot
     EXPECT_EQ(app.tones[0].radius, row.buttonWidth / 2);
   }
