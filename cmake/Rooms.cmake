@@ -14,8 +14,8 @@ function(halvoria_room name)
   endif()
 endfunction()
 
-# halvoria_test(NAME [OPTIMIZED] [COST N] SOURCES ... LIBS ...): a GoogleTest program registered with
-# CTest.
+# halvoria_test(NAME [OPTIMIZED] [COST N] [TIMEOUT S] SOURCES ... LIBS ...): a GoogleTest program
+# registered with CTest; TIMEOUT gives its cases more seconds than the test command's default.
 # - Cases of a table are named by their own name, not by a dump of their bytes, so a name copied from
 #   one run selects the same case in the next (ctest -R).
 # - Sounds go to OpenAL Soft's silent null device, never to the machine's sound server, whose client
@@ -28,7 +28,7 @@ endfunction()
 # - COST marks a program of long cases: CTest starts them first, so that a fresh build's run does
 #   not end on one of them alone.
 function(halvoria_test name)
-  cmake_parse_arguments(T "OPTIMIZED" "COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OPTIMIZED" "COST;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${halvoria_test_definitions})
@@ -41,6 +41,9 @@ function(halvoria_test name)
   set(cost "")
   if(T_COST)
     set(cost COST ${T_COST})
+  endif()
+  if(T_TIMEOUT)
+    list(APPEND cost TIMEOUT ${T_TIMEOUT})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

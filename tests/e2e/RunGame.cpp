@@ -19,8 +19,8 @@ namespace {
 
 // Waits for the child; one that has not ended within the time limit is killed and reaped, so that
 // a hang fails its test in time instead of holding it to the test command's own limit.
-bool waitForExit(pid_t pid, int& status, bool& stopped) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(runTimeLimitSeconds);
+bool waitForExit(pid_t pid, int limitSeconds, int& status, bool& stopped) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
   auto pause = std::chrono::milliseconds(1);
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
@@ -63,12 +63,13 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-  return runProgram(gameBinary(), args, extraEnv);
+GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+                int timeLimitSeconds) {
+  return runProgram(gameBinary(), args, extraEnv, timeLimitSeconds);
 }
 
 GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::vector<std::string>& extraEnv) {
+                   const std::vector<std::string>& extraEnv, int timeLimitSeconds) {
   GameRun run;
   const std::string dir = makeTempDir("halvoria-run-");
   const std::string outPath = dir + "/out";
@@ -99,11 +100,15 @@ GameRun runProgram(const std::string& program, const std::vector<std::string>& a
   bool stopped = false;
   if (spawned == 0) {
     int status = 0;
-    if (waitForExit(pid, status, stopped) && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    if (waitForExit(pid, timeLimitSeconds, status, stopped) && WIFEXITED(status)) {
+      run.exitStatus = WEXITSTATUS(status);
+    }
   }
   run.out = readFile(outPath);
   run.err = readFile(errPath);
-  if (stopped) run.err += "\n[the program had not ended after " + std::to_string(runTimeLimitSeconds) + " s and was stopped]\n";
+  if (stopped) {
+    run.err += "\n[the program had not ended after " + std::to_string(timeLimitSeconds) + " s and was stopped]\n";
+  }
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   rmdir(dir.c_str());

@@ -18,14 +18,15 @@ std::string sourceDataDir();
 std::string makeTempDir(const std::string& prefix);
 std::string readFile(const std::string& path);
 
-// A run longer than this is taken for a hang: the program is killed and the run fails (exit status
-// -1), its output so far kept. The longest healthy run, a whole game under the sanitizers, takes well
-// under a minute on two quiet cores and a few minutes on a machine loaded many times over; the limit
-// stays under the test command's own (600 s), so that the test still says which run hung.
+// A run longer than its limit is taken for a hang: the program is killed and the run fails (exit
+// status -1), its output so far kept. The default stays under the test command's own limit (600 s),
+// so that the test still says which run hung; a whole game, which under the sanitizers takes minutes,
+// has a longer one of its own.
 constexpr int runTimeLimitSeconds = 540;
 
 // Runs the binary with args; extraEnv holds NAME=VALUE entries added to this process's environment.
-GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {});
+GameRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
+                int timeLimitSeconds = runTimeLimitSeconds);
 // The same for another program of this build.
 GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::vector<std::string>& extraEnv = {});
+                   const std::vector<std::string>& extraEnv = {}, int timeLimitSeconds = runTimeLimitSeconds);
