@@ -7,8 +7,10 @@
 //                              checks the classes side by side, a process each)
 // It exits with 1 when a level has a fault.
 //
-// Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR] [--quick]
+// Usage: halvoria-levelcheck [--device NAME|all] [--data DIR] [--out DIR] [--quick | --curve]
 // --quick looks at the levels alone: no whole game, and the tutorials' words in English only.
+// --curve checks nothing: it writes level-curve.md from the classes' tables already in DIR, as
+// --device all does after checking them (so each class can be checked on its own, side by side).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -621,7 +623,7 @@ int checkSideBySide(const std::vector<const Device*>& devices, const std::string
 
 int main(int argc, char* argv[]) {
   std::string deviceName = "all", data = HALVORIA_SOURCE_DATA, out = ".";
-  bool quick = false;
+  bool quick = false, curveOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 < argc && arg == "--device") {
@@ -632,9 +634,11 @@ int main(int argc, char* argv[]) {
       out = argv[++i];
     } else if (arg == "--quick") {
       quick = true;
+    } else if (arg == "--curve") {
+      curveOnly = true;
     } else {
       std::cerr << "usage: halvoria-levelcheck [--device phone|phone-retina|tablet|tablet-retina|all] [--data DIR] "
-                   "[--out DIR] [--quick]\n";
+                   "[--out DIR] [--quick | --curve]\n";
       return 2;
     }
   }
@@ -647,6 +651,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   std::filesystem::create_directories(out);
+  if (curveOnly) {
+    writeCurve(out, chosen);
+    return 0;
+  }
   int faults = 0;
   if (chosen.size() == 1) {
     faults = checkDevice(*chosen[0], data, out, quick).faults;
