@@ -11,8 +11,13 @@ finer timing, with a breather at every level ending in 4), and the checker's pla
 bounds: the masher (random taps) wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30
 and 5 % from 31 on, the skilled player (the best schedule with a 4-frame error) at least 85 % on 6
 to 30 and 60 % from 31 on, and tapping every tone together never wins (nor, from 16, tapping them
-again as soon as they re-arm). Difficulty comes from more tones and dots: two tones up to level
-15, three up to 30 to 40, then three to five.
+again as soon as they re-arm); each of those bounds is kept with MARGIN points to spare. Difficulty
+comes from what must be worked out: the medians of tones, dots, moving dots and tap moments never fall
+from one range of the tables to the next (the checker fails if they do), so late levels named in
+MANY_TONES ask for four tones or more. Every breather (BREATHERS) shows a different idea slowly and
+with room, before the play levels that build on it. No two tones of a design share a type, and no
+design looks like a level within LOOK_APART of it (family, tones, dots, paths, the way its line lies
+and where its tones stand).
 Levels 6 to 60 teach (TEACHING): a slow moving dot by level 8, and every family met on a level of
 its own, wider than its neighbours, before it comes with pressure. From level 61 on the families
 take turns by plan (late_plan), no one of them more than about a third of the levels. No family
@@ -23,8 +28,8 @@ they stand.
 
 Usage: design_levels.py CHECKER DATA_DIR [FIRST | --only LEVELS]   (writes DATA_DIR/xml/levels.xml)
 FIRST: keep the play levels before it as they stand and design the rest.
-LEVELS: design only these (levels and ranges, such as 8,11-12,99), each within a frame of its
-windows on the phones as it stands, and keep the rest.
+LEVELS: design only these (levels and ranges, such as 8,11-12,99), each no narrower on any class than
+the narrowest window of its range as the set stands, and keep the rest.
 """
 import math
 import os
@@ -282,7 +287,7 @@ def f_passing(rnd, k, speed, low=1, high=13):
     line of the tones: the tones see the two level only while the moving dot passes that point."""
     w = rnd.uniform(0.7, 1.3) * speed
     a = rnd.uniform(35, 60)
-    if rnd.random() < 0.5:  # tones down a column, the dots either side of it
+    if k <= 3 and rnd.random() < 0.5:  # tones down a column, the dots either side of it
         cx, y = rnd.uniform(190, W - 190), rnd.uniform(70, H - 70)
         off = rnd.uniform(75, 150) * rnd.choice((-1, 1))
         fixed = still(cx - off, y)
@@ -376,6 +381,7 @@ TEACHING = [  # the family of each level from 6 on
     EIGHT, MIRROR, TURNING, MOVING, PASSING,                          # 56 to 60
 ]
 TEACHING_PLAN = {6 + i: name for i, name in enumerate(TEACHING)}
+
 TAUGHT_FROM = 7  # the first level whose family is new must be wider than its neighbours from here
 
 
@@ -386,10 +392,10 @@ def early_design(family, level, rnd, first=False, line=None):
     h = (level - 6) / 54.0
     pace = 0.6 if first else 1.0
     few = 2 if level <= 15 else 3 if level <= 40 else 4  # tones of the moving families
+    if level in BREATHERS:
+        return breather_design(level, rnd, line)
     if family == RING:
         return lambda: f_ring(rnd, 3)
-    if family == STILL_PAIR and is_breather(level):
-        return lambda: f_mirror(rnd, 2, 0, 1, 7, across=line and line[0] == "level")
     if family == STILL:
         k = 2 if level <= 15 else 3 if level <= 30 else 4
         low, high = (2, 9) if level <= 10 else (3, 11) if level <= 15 else (2, 12) if level <= 22 else (1, 13)
@@ -422,6 +428,17 @@ def late_design(family, level, rnd, line=None):
     ringed by five tones."""
     h = 0.5 * (level - 61) / 39.0
     low = 3 + round(4 * h)  # the slowest tone allowed: fast rings pass a dot quickly
+    many = level in MANY_TONES
+    if level in BREATHERS:
+        return breather_design(level, rnd, line)
+    if many and family == MOVING:
+        return lambda: f_surrounded(rnd, rnd.choice((4, 5)), 0.045 + 0.02 * h, low + 1, 13, RESTLESS)
+    if many and family == MIRROR:
+        return lambda: f_mirror(rnd, 4, 0.04 + 0.02 * h, low + 1, 13, ("line", "arc", "eight"))
+    if many and family == TURNING:
+        return lambda: f_rotor(rnd, 3, 0.03 + 0.015 * h, flat=rnd.random() < 0.5)
+    if many and family == PASSING:
+        return lambda: f_passing(rnd, 4, 0.035 + 0.03 * h, low - 1, 13)
     if family == MOVING and level >= 97:
         return lambda: f_surrounded(rnd, 5, 0.04, 6, 13, ("circle",))
     if family == MOVING:
@@ -434,20 +451,66 @@ def late_design(family, level, rnd, line=None):
         return lambda: f_rotor(rnd, 2, 0.03 + 0.015 * h, flat=rnd.random() < 0.5)
     if family == PASSING:
         return lambda: f_passing(rnd, rnd.choice((2, 3)), 0.04 + 0.03 * h, low - 1, 13)
-    if family == STILL_PAIR:  # the breathers
-        return lambda: f_mirror(rnd, 2, 0, 1, 7, across=line and line[0] == "level")
     raise ValueError(family)
+
+
+# ---- the breathers ---------------------------------------------------------------------------------
+#
+# Every level ending in 4 is a breather: an idea in a wide, forgiving form, slow dots and slow tones,
+# two tones, each a different idea, shown just before the play levels that
+# build on it.
+BREATHERS = {
+    24: (STILL_PAIR, "a tone right between two still dots (25 and 29 put the tones elsewhere on the line)"),
+    34: (TURNING, "two dots turning slowly about a tone (38 and 42 turn them faster)"),
+    44: (MIRROR, "two mirrored dots swinging slowly on lines (45 and 49 move them on other paths)"),
+    54: (EIGHT, "a dot on a slow figure-eight and two tones (56 rings it with tones)"),
+    64: (PASSING, "a still dot and a slow one passing its mirror image (76 and 81 pass faster)"),
+    74: (TURNING, "two dots turning slowly on an ellipse, nearer the middle tone and further by turns (77 and 83 turn faster)"),
+    84: (MOVING, "a slow dot on a circle or an ellipse and two tones (89 and 92 ring it with tones)"),
+    94: (MIRROR, "two mirrored dots going slowly round, the tones on their mirror line (the last idea)"),
+}
+BREATHER_PACE = 0.012
+
+
+def breather_design(level, rnd, line):
+    """The breather's design: its family from BREATHERS, slow and with room."""
+    family = BREATHERS[level][0]
+    pace = BREATHER_PACE
+    if family == STILL_PAIR:
+        return lambda: f_still_pair(rnd, 2, 1, 9, (line or ("level",))[0], "between")
+    if family == TURNING:
+        return lambda: f_rotor(rnd, 1, pace, 1, 9, flat=level == 74)
+    if family == MIRROR:
+        shapes = ("line",) if level < 60 else ("circle", "ellipse")
+        return lambda: f_mirror(rnd, 2, pace, 1, 9, shapes)
+    if family == EIGHT:
+        return lambda: f_moving(rnd, 2, pace, 1, 9, ("eight",))
+    if family == PASSING:
+        return lambda: f_passing(rnd, 2, pace, 1, 9)
+    if family == MOVING:
+        return lambda: f_moving(rnd, 2, pace, 1, 9, RESTLESS)
+    raise ValueError(family)
+
+
+# Late levels asked for four tones or more (and four tap moments), so that the tones and the tap
+# moments a level asks for never fall from one range of levels to the next (see CURVE_MEASURES).
+MANY_TONES = {61, 66, 71, 86, 90, 93, 97, 100}
 
 
 def design(level, attempt, family, first=False, line=None):
     """The attempt-th design of a level in the family the plan gives it (for a still pair, `line`:
     the way its mirror line lies and where the tones stand on it)."""
     rnd = random.Random(level * 1000 + attempt)
+    if level in BREATHERS:
+        family = BREATHERS[level][0]
     if level >= LATE:
         make = late_design(family, level, rnd, line)
     else:
         make = early_design(family, level, rnd, first, line)
-    return family, make()
+    dots, tones, comment = make()
+    if level in BREATHERS:
+        comment = f"a breather, {BREATHERS[level][1]}: {comment}"
+    return family, (dots, tones, comment)
 
 
 # ---- variety ---------------------------------------------------------------------------------------
@@ -505,7 +568,7 @@ def variety_faults(family_of):
     for name in list(LATE_FAMILIES) + [BREATHER]:
         if name not in early:
             faults.append(f"{name}: not met by level {MET_BY}")
-        if name not in seq:
+        if name not in seq and name != BREATHER:
             faults.append(f"{name}: not used from {first} on")
     return faults
 
@@ -515,14 +578,14 @@ def late_plan(fixed):
     (`fixed`), the teaching plan up to 60, and from 61 on the breathers and, for the rest, in turn,
     the family furthest behind its share among those that can still reach the level and did not
     take the level before it or after it."""
-    plan = {**TEACHING_PLAN, **dict(fixed)}
+    plan = {**TEACHING_PLAN, **{n: BREATHERS[n][0] for n in BREATHERS if n < LATE}, **dict(fixed)}
     left = {name: share for name, (share, _) in LATE_FAMILIES.items()}
     for n in range(LATE, 101):
         if n in plan:
             left[plan[n]] = left.get(plan[n], 0) - 1
             continue
         if is_breather(n):
-            plan[n] = BREATHER
+            plan[n] = BREATHERS[n][0]
             continue
         open_ = [name for name, (_, reach) in LATE_FAMILIES.items()
                  if reach >= n and name not in (plan.get(n - 1), fixed.get(n + 1))]
@@ -581,6 +644,8 @@ def mirror_faults(ways):
 def target(level, first=False):
     """The narrowest window the level should ask for on the 2x phone, and how far it may stray."""
     w = 28.0 - 8.0 * (level - 6) / 94.0
+    if level in BREATHERS:
+        return (33, 70)
     if is_breather(level):
         return (36, 60)
     if first:  # and wider than its neighbours, see wider()
@@ -661,8 +726,87 @@ def block_dots(block):
             for x, y in re.findall(r'type="0" x="([-\d.]+)" y="([-\d.]+)"', block)]
 
 
+# ---- what a level looks like -----------------------------------------------------------------------
+#
+# Two levels look alike when the player sees one picture in both: the same family, as many tones and
+# dots, the same paths of the dots, the line of the layout lying the same way (the mirror line of two
+# dots apart, else the line the tones and the dots lie along best), and the tones placed the same way
+# about the dots (one that dots turn about or not; all to one side, either side, or around them). No two
+# levels within LOOK_APART of each other look alike; tests/levels/VarietyTest.cpp holds the shipped
+# file to it with the same words.
+LOOK_APART = 10
+BUTTON = re.compile(r"<button ([^>]*)/>")
+
+
+def line_way(degrees):
+    """Level, upright (within 15 degrees), or slanting down or up to the right (y down)."""
+    a = degrees % 180
+    if a <= 15 or a >= 165:
+        return "level"
+    if abs(a - 90) <= 15:
+        return "upright"
+    return "slanting down" if a < 90 else "slanting up"
+
+
+def path_shape(attrs):
+    """The path a dot's attributes draw: still, a line across or up and down, a slanted line, an arc,
+    a figure-eight, a circle or an ellipse."""
+    if "xShaper" not in attrs:
+        return "still"
+    ax, ay = abs(float(attrs["xShaper"])), abs(float(attrs["yShaper"]))
+    wx, wy = float(attrs["shaperIncX"]), float(attrs["shaperIncY"])
+    if attrs["yMath"] == "2" or ay == 0 or wy == 0:
+        return "line across"
+    if attrs["xMath"] == "2" or ax == 0 or wx == 0:
+        return "line up and down"
+    if abs(wy - 2 * wx) < 1e-4:  # the file holds five decimals
+        return "figure-eight" if attrs["yMath"] == "1" else "arc"
+    if attrs["xMath"] != attrs["yMath"]:
+        return "slanted line"
+    return "circle" if abs(ax - ay) < 1e-3 else "ellipse"
+
+
+def looks(block):
+    """What a level looks like (see LOOK_APART), from its block in the file."""
+    m = COMMENT.search(block)
+    family = m.group(2) if m else None
+    buttons = [dict(re.findall(r'(\w+)="([^"]*)"', b)) for b in BUTTON.findall(block)]
+    dots = [(float(b["x"]) * W, float(b["y"]) * H, path_shape(b)) for b in buttons if b["type"] == "0"]
+    tones = [(float(b["x"]) * W, float(b["y"]) * H) for b in buttons if b["type"] != "0"]
+    cx, cy = sum(d[0] for d in dots) / len(dots), sum(d[1] for d in dots) / len(dots)
+    if len(dots) >= 2 and math.hypot(dots[1][0] - dots[0][0], dots[1][1] - dots[0][1]) > 20:
+        way = line_way(math.degrees(math.atan2(dots[1][1] - dots[0][1], dots[1][0] - dots[0][0])) + 90)
+    else:
+        xs, ys = [t[0] for t in tones] + [cx], [t[1] for t in tones] + [cy]
+        mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+        sxx = sum((x - mx) ** 2 for x in xs)
+        syy = sum((y - my) ** 2 for y in ys)
+        sxy = sum((x - mx) * (y - my) for x, y in zip(xs, ys))
+        way = line_way(math.degrees(0.5 * math.atan2(2 * sxy, sxx - syy)))
+    turning = len(dots) >= 2 and max(math.hypot(d[0] - cx, d[1] - cy) for d in dots) < 20
+    middle = turning and any(math.hypot(x - cx, y - cy) <= 30 for x, y in tones)
+    angles = sorted(math.atan2(y - cy, x - cx) for x, y in tones if math.hypot(x - cx, y - cy) > 30)
+    spread = 0.0
+    if len(angles) > 1:
+        gaps = [b - a for a, b in zip(angles, angles[1:])] + [angles[0] + 2 * math.pi - angles[-1]]
+        spread = math.degrees(2 * math.pi - max(gaps))
+    place = "to one side" if spread <= 60 else "either side" if spread <= 200 else "around"
+    return (family, len(tones), len(dots), tuple(sorted(d[2] for d in dots)), way, middle, place)
+
+
+def look_alikes(n, block, levels):
+    """The play levels within LOOK_APART of level n that look like its design `block`."""
+    mine = looks(block)
+    near = [m for m in range(max(6, n - LOOK_APART), min(100, n + LOOK_APART) + 1) if m != n and m in levels]
+    return [m for m in near if looks(as_block(m, levels[m])) == mine]
+
+
+def as_block(n, level):
+    return level if isinstance(level, str) else level_xml(n, *level)
+
+
 def write_file(path, levels, keep):
-    blocks = [levels[n] if isinstance(levels[n], str) else level_xml(n, *levels[n]) for n in range(0, 101)] + keep
+    blocks = [as_block(n, levels[n]) for n in range(0, 101)] + keep
     with open(path, "w") as f:
         f.write("\n".join(blocks) + "\n")
 
@@ -672,8 +816,9 @@ def level_blocks(path):
 
 
 def check(checker, data, devices):
-    """The checker's rows by device: {device: {level: (window, wait, faults)}}; the classes run side
-    by side."""
+    """The checker's rows by device: {device: {level: (window, wait, faults, cells)}}; the classes run
+    side by side. The faults leave out the checker's word on the players: a slot may hold a design
+    of another level, whose bounds played_out applies (see sound)."""
     out = tempfile.mkdtemp(prefix="halvoria-design-", dir=os.environ.get("TMPDIR"))
     try:
         runs = [subprocess.Popen([checker, "--device", device, "--data", data, "--out", out, "--quick"],
@@ -690,10 +835,15 @@ def check(checker, data, devices):
                     n = int(cells["level"])
                     if n <= 100:
                         rows[device][n] = (cells["narrowest window"], cells["first tap to win"],
-                                           cells.get("faults", "") + played_out(n, cells))
+                                           "; ".join(f for f in cells.get("faults", "").split("; ")
+                                                     if f and not f.startswith(PLAYER_FAULTS)), cells)
         return rows
     finally:
         shutil.rmtree(out)
+
+
+# The beginnings of the checker's faults on the players, which depend on the level a slot stands for.
+PLAYER_FAULTS = ("the masher wins", "the skilled player wins only", "won by tapping every tone", "won in frame")
 
 
 def played_out(level, cells):
@@ -706,17 +856,24 @@ def played_out(level, cells):
         return "won by tapping every tone together"
     if level >= 16 and cells.get("greedy win frame", "-") != "-":
         return "won by tapping every tone as soon as it is re-armed"
-    masher_most = 50 if level <= 15 else 20 if level <= 30 else 5
-    skilled_least = 85 if level <= 30 else 60
+    masher_most = (50 if level <= 15 else 20 if level <= 30 else 5) - MARGIN
+    skilled_least = (85 if level <= 30 else 60) + MARGIN
     if float(cells.get("masher wins %", "0")) > masher_most:
         return "the masher wins it too often"
     if float(cells.get("skilled wins %", "100")) < skilled_least:
         return "the skilled player loses it too often"
+    if level in MANY_TONES and int(cells.get("tap moments", "0")) < 4:
+        return "fewer than four tap moments"
     return ""
 
 
-def fits(level, window, wait, faults, first=False):
-    if faults or window == "-" or int(wait) > MAX_WAIT:
+# Points a new design keeps from each player bound, so that the checker (which fails within half a
+# point of a bound) never sits on the edge of one.
+MARGIN = 2
+
+
+def fits(level, window, wait, faults, cells, first=False):
+    if faults or played_out(level, cells) or window == "-" or int(wait) > MAX_WAIT:
         return False
     t = target(level, first)
     if t is None:
@@ -730,7 +887,8 @@ def proven(level, rows, slot, first=False):
     """Whether the design in `slot` is a sound level `level`: no fault on any class checked, and
     its window on the curve on the 2x phone (the first class)."""
     return (fits(level, *rows[DEVICES[0]][slot], first)
-            and all(rows[d][slot][0] != "-" and not rows[d][slot][2] for d in rows))
+            and all(rows[d][slot][0] != "-" and not rows[d][slot][2] and not played_out(level, rows[d][slot][3])
+                    for d in rows))
 
 
 def wider(level, window, beside, new):
@@ -749,15 +907,28 @@ def wider(level, window, beside, new):
     return True
 
 
-STAY = 1  # frames a level redesigned by itself may stray from its window as it stood
-CURVE_DEVICES = DEVICES[:2]  # the classes on which it keeps its window: the 2x and the 1x phone
+RANGES = [(6, 15), (16, 30), (31, 45), (46, 60), (61, 80), (81, 100)]  # the ranges of the tables
 
 
-def stays(window, old):
-    """Whether a window keeps within STAY frames of the `old` one (any window when none is given)."""
-    if old in (None, "-", "any"):
+def floors(rows):
+    """The narrowest window of each range of levels on each class as the set stands:
+    {device: {range: frames}}; a level redesigned by itself keeps no narrower than that on every
+    class, so that the timing asked for never grows finer than it is."""
+    out = {}
+    for device, by_level in rows.items():
+        out[device] = {}
+        for r in RANGES:
+            ws = [int(by_level[n][0]) for n in range(r[0], r[1] + 1) if by_level[n][0] not in ("-", "any")]
+            out[device][r] = min(ws) if ws else 0
+    return out
+
+
+def stays(level, window, floor):
+    """Whether a window is no narrower than the floor of its level's range (any when none is given)."""
+    if not floor:
         return True
-    return window not in ("-", "any") and abs(int(window) - int(old)) <= STAY
+    least = next(f for r, f in floor.items() if r[0] <= level <= r[1])
+    return window not in ("-", "any") and int(window) >= least
 
 
 PATIENCE = 160  # designs of one family checked for a level before it tries another family
@@ -796,12 +967,11 @@ def main():
         os.makedirs(os.path.join(work, "xml"))
         shutil.copy(os.path.join(data, "xml", "buttons.xml"), os.path.join(work, "xml"))
         trial = os.path.join(work, "xml", "levels.xml")
-        # A level redesigned by itself keeps its place on the curve: its windows as they stand on
-        # the phones.
+        # Levels redesigned by themselves keep the timing humane: no window narrower than its range's
+        # narrowest on any class as the set stands.
         before = {}
         if sys.argv[3:4] == ["--only"]:
-            rows = check(checker, os.path.abspath(data), CURVE_DEVICES)
-            before = {device: {n: rows[device][n][0] for n in todo} for device in CURVE_DEVICES}
+            before = floors(check(checker, os.path.abspath(data), DEVICES))
         design_levels(checker, work, trial, blocks, keep, todo, before)
         shutil.copy(trial, path)
     finally:
@@ -810,8 +980,8 @@ def main():
 
 def design_levels(checker, work, trial, blocks, keep, todo, before):
     """Designs the play levels in `todo` until every one is proven on every class, keeping the rest
-    as they stand, and those in `before` within STAY frames of its window there on each class it
-    names ({device: {level: window}}); writes the set to `trial`. While levels are missing, the slots of the levels already found hold
+    as they stand, and those in `before` no narrower than the floor of their range on each class it
+    names ({device: {range: frames}}); writes the set to `trial`. While levels are missing, the slots of the levels already found hold
     further designs of the missing ones, so that every round of the checker tries many."""
     levels = {n: (None,) + design for n, design in hand_levels().items()}
     family = {}
@@ -828,12 +998,14 @@ def design_levels(checker, work, trial, blocks, keep, todo, before):
     found = {}  # the 2x phone's window of every level found, as it was checked
 
     def propose(n):
-        """The next design of level n; from level 61 on, outside the breathers, no two of its tones
-        of one type: colour tells the speeds apart there."""
+        """The next design of level n: no two of its tones of one type (colour tells the speeds apart;
+        the checker lets two tones of one type stand only where they are tapped together), and
+        looking like no level within LOOK_APART of it as the set stands (see looks)."""
         while True:
             name, (dots, tones, comment) = design(n, attempt[n], plan[n], n in new, lines.get(n))
             attempt[n] += 1
-            if tones and (n < LATE or is_breather(n) or len({t.kind for t in tones}) == len(tones)):
+            block = tones and level_xml(n, name, comment, dots, tones)
+            if tones and len({t.kind for t in tones}) == len(tones) and not look_alikes(n, block, levels):
                 tried[n] += 1
                 return (name, comment, dots, tones)
 
@@ -860,7 +1032,7 @@ def design_levels(checker, work, trial, blocks, keep, todo, before):
         def sound(n, slot):
             window = rows[DEVICES[0]][slot][0]
             return (proven(n, rows, slot, n in new) and wider(n, window, beside, new)
-                    and all(stays(rows[d][slot][0], before[d].get(n)) for d in before if d in rows))
+                    and all(stays(n, rows[d][slot][0], before[d]) for d in before if d in rows))
         if not missing:
             done = kept | {n for n in todo if sound(n, n)}
             for n in todo - done:
