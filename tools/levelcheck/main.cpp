@@ -96,16 +96,21 @@ std::string join(const std::vector<std::string>& v, const char* sep) {
 // first minute, nor (from level 16) tapping them again as soon as they are re-armed, nor any tap;
 // the masher wins at most 50 % of its tries on levels 6 to 15, 20 % on 16 to 30 and 5 % from 31
 // on; and the timing stays humane: the skilled player wins at least 85 % on 6 to 30, 60 % after.
+// A share within half a point of its bound (one try in 200) fails too: a change in the players'
+// draws must not be able to carry a level over its bound, so the bound the checker holds is the
+// bound less that margin (the designer keeps two points).
 void judgePlayers(Row& row) {
   if (row.level <= tutorialLevels || row.level > lastPlayLevel) return;
   const PlayerFigures& p = row.players;
   const int masherMost = row.level <= 15 ? 50 : row.level <= 30 ? 20 : 5;
-  if (p.masherWins * 100 > masherMost * masherTries) {
-    row.faults.push_back("the masher wins " + percent(p.masherWins, masherTries) + " % of its tries");
+  if (p.masherWins * 200 >= (2 * masherMost - 1) * masherTries) {
+    row.faults.push_back("the masher wins " + percent(p.masherWins, masherTries) + " % of its tries, within half a point of " +
+                         std::to_string(masherMost) + " % or over");
   }
   const int skilledLeast = row.level <= 30 ? 85 : 60;
-  if (p.skilledWins * 100 < skilledLeast * skilledTries) {
-    row.faults.push_back("the skilled player wins only " + percent(p.skilledWins, skilledTries) + " % of its tries");
+  if (p.skilledWins * 200 <= (2 * skilledLeast + 1) * skilledTries) {
+    row.faults.push_back("the skilled player wins only " + percent(p.skilledWins, skilledTries) + " % of its tries, within half a point of " +
+                         std::to_string(skilledLeast) + " % or under");
   }
   if (p.togetherFrames > 0) {
     row.faults.push_back("won by tapping every tone together in " + std::to_string(p.togetherFrames) +
@@ -140,6 +145,28 @@ void judge(Row& row, const LevelAnalysis& a, bool answer) {
   for (const std::string& f : a.prove()) row.faults.push_back(f);
 }
 
+// Colour tells a tone's speed, so a level shows two tones of one type only where the same speed is
+// the point: their rings must reach the dots at once from as far away, so the best schedule taps them
+// in one frame (as two tones on the mirror line of two dots, as far from both). Two tones of one
+// type tapped at different moments ask the player to tell them apart by place alone.
+void judgeTypes(Row& row) {
+  if (row.level > lastPlayLevel || !row.schedule.found) return;
+  std::map<int, int> frameOfTone;
+  for (const Tap& t : row.schedule.taps) {
+    for (int tone : row.groups[t.group].tones) frameOfTone[tone] = t.frame;
+  }
+  for (size_t i = 0; i < row.types.size(); ++i) {
+    for (size_t j = i + 1; j < row.types.size(); ++j) {
+      const int a = static_cast<int>(i), b = static_cast<int>(j);
+      if (row.types[i] != row.types[j] || !frameOfTone.count(a) || !frameOfTone.count(b)) continue;
+      if (frameOfTone[a] != frameOfTone[b]) {
+        row.faults.push_back("tones " + std::to_string(a) + " and " + std::to_string(b) + " are of one type (" +
+                             std::to_string(row.types[i]) + ") but tapped at different moments");
+      }
+    }
+  }
+}
+
 // The tutorials on the speeds of tones show the difference: two tones of different speeds.
 void judgeTutorial(Row& row, const std::vector<button>& tones) {
   if (row.level != slowerTutorial && row.level != fasterTutorial) return;
@@ -163,6 +190,7 @@ Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
   for (const button& t : session.game().tones) row.types.push_back(t.type);
   judge(row, a, onlyTone >= 0);
   judgeTutorial(row, session.game().tones);
+  if (onlyTone < 0) judgeTypes(row);
   if (onlyTone <= 0) {
     for (const std::string& f : checkLayout(session, level, a, ink)) row.faults.push_back(f);
   }
@@ -215,6 +243,51 @@ std::vector<std::string> checkLateTypes(const std::vector<Row>& rows) {
   if (t.twoCommonest * 100 <= 40 * t.tones) return {};
   return {"two tone types make " + std::to_string(t.twoCommonest) + " of the " + std::to_string(t.tones) +
           " tones of levels 61 to 100"};
+}
+
+const int curveRanges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
+
+int median(std::vector<int> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The measures of what must be worked out that rise through the game: how many tones (speeds and
+// places to read), dots (every ring on every dot: more distances to match at once), moving dots (a
+// moment to wait for) and tap moments of the best schedule (an order of taps to find). The median of
+// each over a range of levels never falls below the range before it, on every class.
+struct CurveMeasure {
+  const char* name;
+  int (*of)(const Row&);
+};
+
+const CurveMeasure curveMeasures[] = {
+    {"tones", [](const Row& r) { return r.tones; }},
+    {"dots", [](const Row& r) { return r.dots; }},
+    {"moving dots", [](const Row& r) { return r.movingDots; }},
+    {"tap moments", [](const Row& r) { return r.measures.moments; }},
+};
+
+std::vector<std::string> checkRisingMeasures(const std::vector<Row>& rows) {
+  std::vector<std::string> faults;
+  for (const CurveMeasure& m : curveMeasures) {
+    int before = -1;
+    for (const auto& range : curveRanges) {
+      std::vector<int> v;
+      for (const Row& r : rows) {
+        if (r.level >= range[0] && r.level <= range[1]) v.push_back(m.of(r));
+      }
+      const int here = median(v);
+      if (here < before) {
+        faults.push_back(std::string("the median of ") + m.name + " falls to " + std::to_string(here) + " on levels " +
+                         std::to_string(range[0]) + " to " + std::to_string(range[1]) + ", from " +
+                         std::to_string(before) + " before them");
+      }
+      before = here;
+    }
+  }
+  return faults;
 }
 
 // Single taps on the title after one way onto it.
@@ -329,6 +402,7 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
     }
   }
   for (const std::string& f : checkLateTypes(result.rows)) game.faults.push_back(f);
+  for (const std::string& f : checkRisingMeasures(result.rows)) game.faults.push_back(f);
   const std::vector<std::string>& gameFaults = game.faults;
 
   std::ofstream tsv(out + "/levels-" + device.name + ".tsv");
@@ -360,8 +434,6 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
   if (!quick) std::ofstream(out + "/playthrough-" + device.name + ".script") << game.script;
   return result;
 }
-
-const int curveRanges[][2] = {{6, 15}, {16, 30}, {31, 45}, {46, 60}, {61, 80}, {81, 100}};
 
 // One level's line of the curve, read back from a device class's table.
 struct CurveRow {
@@ -451,19 +523,16 @@ void writePlayerTable(std::ostream& md, const std::vector<std::pair<const Device
   }
 }
 
-int median(std::vector<int> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // By range and class: the medians of the measures of what must be worked out, the skilled
 // player's median, and the levels that still break a player rule.
 void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Device*, DeviceResult>>& all) {
   md << "\n## What must be worked out\n\nMedians by range: tones, dots, moving dots, "
         "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
         "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
-        "every dot (less: a rarer right moment); and the skilled player's median wins.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
+        "every dot (less: a rarer right moment); and the skilled player's median wins. The checker fails when the median of "
+        "tones, dots, moving dots or tap moments of a range falls below that of the range before it on any class: "
+        "those are what a player must read and order, and they rise from 6 to 100. The offset span and the win frames "
+        "are shown but not held: a long span or a rare moment is as often a wait as a puzzle.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
         "frames % | skilled median |\n|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& range : curveRanges) {
     for (const auto& d : all) {
