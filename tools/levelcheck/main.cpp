@@ -559,7 +559,7 @@ void writeTypesTable(std::ostream& md, const DeviceResult& any) {
   md << "\n## Tone types of levels 61–100\n\n" << t.tones << " tones; the two commonest types make " << t.twoCommonest
      << " (" << (t.tones ? t.twoCommonest * 100 / t.tones : 0) << " %); " << t.repeats.size() << " levels repeat a type:";
   for (int l : t.repeats) md << " " << l;
-  md << ".\n";
+  md << (t.repeats.empty() ? " none.\n" : ".\n");
 }
 
 // What the curve's tables need of a class's check, read back from its tables: the players, the
