@@ -462,7 +462,7 @@ def late_design(family, level, rnd, line=None):
 BREATHERS = {
     24: (STILL_PAIR, "a tone right between two still dots (25 and 29 put the tones elsewhere on the line)"),
     34: (TURNING, "two dots turning slowly about a tone (38 and 42 turn them faster)"),
-    44: (MIRROR, "two mirrored dots swinging slowly on lines (45 and 49 move them on other paths)"),
+    44: (MIRROR, "two mirrored dots swinging slowly on lines (45 and 49 move them faster, with more tones)"),
     54: (EIGHT, "a dot on a slow figure-eight and two tones (56 rings it with tones)"),
     64: (PASSING, "a still dot and a slow one passing its mirror image (76 and 81 pass faster)"),
     74: (TURNING, "two dots turning slowly on an ellipse, nearer the middle tone and further by turns (77 and 83 turn faster)"),
