@@ -464,7 +464,7 @@ BREATHERS = {
     34: (TURNING, "two dots turning slowly about a tone (38 and 42 turn them faster)"),
     44: (MIRROR, "two mirrored dots swinging slowly on lines (45 and 49 move them faster, with more tones)"),
     54: (EIGHT, "a dot on a slow figure-eight and two tones (56 rings it with tones)"),
-    64: (PASSING, "a still dot and a slow one passing its mirror image (76 and 81 pass faster)"),
+    64: (PASSING, "a still dot and a slow one passing its mirror image (76 and 78 pass faster)"),
     74: (TURNING, "two dots turning slowly on an ellipse, nearer the middle tone and further by turns (77 and 83 turn faster)"),
     84: (MOVING, "a slow dot on a circle or an ellipse and two tones (89 and 92 ring it with tones)"),
     94: (MIRROR, "two mirrored dots going slowly round, the tones on their mirror line (the last idea)"),
@@ -493,8 +493,9 @@ def breather_design(level, rnd, line):
 
 
 # Late levels asked for four tones or more (and four tap moments), so that the tones and the tap
-# moments a level asks for never fall from one range of levels to the next (see CURVE_MEASURES).
-MANY_TONES = {61, 66, 71, 86, 90, 93, 97, 100}
+# moments a level asks for, their medians and their means over the play levels of a range, never fall
+# from one range of levels to the next and rise through the last two (the checker fails if they fall).
+MANY_TONES = {61, 62, 66, 71, 77, 78, 81, 83, 86, 88, 90, 91, 93, 95, 97, 100}
 
 
 def design(level, attempt, family, first=False, line=None):
