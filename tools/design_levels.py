@@ -13,8 +13,9 @@ and 5 % from 31 on, the skilled player (the best schedule with a 4-frame error) 
 to 30 and 60 % from 31 on, and tapping every tone together never wins (nor, from 16, tapping them
 again as soon as they re-arm); each of those bounds is kept with MARGIN points to spare. Difficulty
 comes from what must be worked out: the medians of tones, dots, moving dots and tap moments never fall
-from one range of the tables to the next (the checker fails if they do), so late levels named in
-MANY_TONES ask for four tones or more. Every breather (BREATHERS) shows a different idea slowly and
+from one range of the tables to the next, nor do the means of tones and tap moments over the play
+levels outside the breathers (the checker fails if they do), so late levels named in MANY_TONES ask
+for four tones or more. Every breather (BREATHERS) shows a different idea slowly and
 with room, before the play levels that build on it. No two tones of a design share a type, and no
 design looks like a level within LOOK_APART of it (family, tones, dots, paths, the way its line lies
 and where its tones stand).
@@ -493,8 +494,9 @@ def breather_design(level, rnd, line):
 
 
 # Late levels asked for four tones or more (and four tap moments), so that the tones and the tap
-# moments a level asks for, their medians and their means over the play levels of a range, never fall
-# from one range of levels to the next and rise through the last two (the checker fails if they fall).
+# moments a level asks for, their medians and their means over the play levels of a range outside the
+# breathers, never fall from one range of levels to the next (the checker fails if they do); their means
+# rise through the last two ranges.
 MANY_TONES = {61, 62, 66, 71, 77, 78, 81, 83, 86, 88, 90, 91, 93, 95, 97, 100}
 
 

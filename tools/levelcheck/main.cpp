@@ -256,23 +256,63 @@ int median(std::vector<int> v) {
 // The measures of what must be worked out that rise through the game: how many tones (speeds and
 // places to read), dots (every ring on every dot: more distances to match at once), moving dots (a
 // moment to wait for) and tap moments of the best schedule (an order of taps to find). The median of
-// each over a range of levels never falls below the range before it, on every class.
+// each over a range of levels never falls below the range before it, on every class; nor does the
+// mean of the tones and of the tap moments over the range's play levels outside the breathers (every
+// level ending in 4): a median holds while most of a range's levels ask less than before, a mean
+// does not.
 struct CurveMeasure {
   const char* name;
   int (*of)(const Row&);
+  bool meanHeld;  // its mean over the play levels outside the breathers never falls either
 };
 
+int tonesOf(const Row& r) { return r.tones; }
+int momentsOf(const Row& r) { return r.measures.moments; }
+
 const CurveMeasure curveMeasures[] = {
-    {"tones", [](const Row& r) { return r.tones; }},
-    {"dots", [](const Row& r) { return r.dots; }},
-    {"moving dots", [](const Row& r) { return r.movingDots; }},
-    {"tap moments", [](const Row& r) { return r.measures.moments; }},
+    {"tones", tonesOf, true},
+    {"dots", [](const Row& r) { return r.dots; }, false},
+    {"moving dots", [](const Row& r) { return r.movingDots; }, false},
+    {"tap moments", momentsOf, true},
 };
+
+// A breather: an idea in an easy setting, which the means of a range leave out.
+bool isBreather(int level) { return level >= 14 && level % 10 == 4; }
+
+// The sum and the count of a measure over a range's play levels outside the breathers.
+struct MeanOf {
+  int sum = 0, count = 0;
+  bool below(const MeanOf& other) const { return sum * other.count < other.sum * count; }
+  std::string text() const {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(2);
+    out << (count ? static_cast<double>(sum) / count : 0.0);
+    return out.str();
+  }
+};
+
+MeanOf meanOver(const std::vector<Row>& rows, const int range[2], int (*of)(const Row&)) {
+  MeanOf m;
+  for (const Row& r : rows) {
+    if (r.level < range[0] || r.level > range[1] || isBreather(r.level)) continue;
+    m.sum += of(r);
+    ++m.count;
+  }
+  return m;
+}
+
+std::string fallText(const char* what, const char* name, const std::string& here, const int range[2],
+                     const std::string& before) {
+  return std::string("the ") + what + " of " + name + " falls to " + here + " on levels " + std::to_string(range[0]) +
+         " to " + std::to_string(range[1]) + ", from " + before + " before them";
+}
 
 std::vector<std::string> checkRisingMeasures(const std::vector<Row>& rows) {
   std::vector<std::string> faults;
   for (const CurveMeasure& m : curveMeasures) {
     int before = -1;
+    MeanOf meanBefore;
     for (const auto& range : curveRanges) {
       std::vector<int> v;
       for (const Row& r : rows) {
@@ -280,11 +320,14 @@ std::vector<std::string> checkRisingMeasures(const std::vector<Row>& rows) {
       }
       const int here = median(v);
       if (here < before) {
-        faults.push_back(std::string("the median of ") + m.name + " falls to " + std::to_string(here) + " on levels " +
-                         std::to_string(range[0]) + " to " + std::to_string(range[1]) + ", from " +
-                         std::to_string(before) + " before them");
+        faults.push_back(fallText("median", m.name, std::to_string(here), range, std::to_string(before)));
       }
       before = here;
+      const MeanOf mean = meanOver(rows, range, m.of);
+      if (m.meanHeld && mean.below(meanBefore)) {
+        faults.push_back(fallText("mean", m.name, mean.text(), range, meanBefore.text()));
+      }
+      meanBefore = mean;
     }
   }
   return faults;
@@ -529,11 +572,14 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
   md << "\n## What must be worked out\n\nMedians by range: tones, dots, moving dots, "
         "the distinct tap moments of the best schedule (an order to find), its span from first to last tap in "
         "frames (offsets to read), and the share of the first minute's frames in which every ring can lie on "
-        "every dot (less: a rarer right moment); and the skilled player's median wins. The checker fails when the median of "
-        "tones, dots, moving dots or tap moments of a range falls below that of the range before it on any class: "
-        "those are what a player must read and order, and they rise from 6 to 100. The offset span and the win frames "
-        "are shown but not held: a long span or a rare moment is as often a wait as a puzzle.\n\n| levels | class | tones | dots | moving | tap moments | offset span | win "
-        "frames % | skilled median |\n|---|---|---|---|---|---|---|---|---|\n";
+        "every dot (less: a rarer right moment); the means of the tones and of the tap moments over the play "
+        "levels outside the breathers (every level ending in 4); and the skilled player's median wins. The checker "
+        "fails when the median of tones, dots, moving dots or tap moments of a range falls below that of the range "
+        "before it on any class, or the mean of its tones or of its tap moments does: those are what a player must "
+        "read and order, and they rise from 6 to 100. The offset span and the win frames are shown but not held: a "
+        "long span or a rare moment is as often a wait as a puzzle.\n\n| levels | class | tones | dots | moving | "
+        "tap moments | offset span | win frames % | mean tones | mean tap moments | skilled median "
+        "|\n|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& range : curveRanges) {
     for (const auto& d : all) {
       std::vector<int> tones, dots, moving, moments, span, chances, skilled;
@@ -549,7 +595,9 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
       }
       md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << median(tones) << " | "
          << median(dots) << " | " << median(moving) << " | " << median(moments) << " | " << median(span) << " | "
-         << median(chances) << " | " << percent(median(skilled), skilledTries) << " % |\n";
+         << median(chances) << " | " << meanOver(d.second.rows, range, tonesOf).text() << " | "
+         << meanOver(d.second.rows, range, momentsOf).text() << " | "
+         << percent(median(skilled), skilledTries) << " % |\n";
     }
   }
 }
