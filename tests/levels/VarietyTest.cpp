@@ -70,25 +70,39 @@ struct Point {
   double x, y;
 };
 
-// The value of attribute `name` in `text` from `from` on.
-double attribute(const std::string& text, std::size_t from, const std::string& name) {
-  const std::size_t at = text.find(" " + name + "=\"", from);
-  return at == std::string::npos ? 0.0 : std::stod(text.substr(at + name.size() + 3));
-}
+// A level's buttons as the file holds them: each one's attributes by name.
+using Attributes = std::map<std::string, std::string>;
 
-// level: the homes of its white dots in design points (480 by 320).
-std::map<int, std::vector<Point>> dotHomes() {
+std::map<int, std::vector<Attributes>> buttons() {
   const std::string text = readFile(sourceDir() + "/data/xml/levels.xml");
-  std::map<int, std::vector<Point>> homes;
+  std::map<int, std::vector<Attributes>> out;
   int level = -1;
   for (std::size_t at = text.find("<level>"); at != std::string::npos;) {
     const std::size_t next = text.find("<level>", at + 1);
     ++level;
-    for (std::size_t dot = text.find("type=\"0\"", at); dot < next && dot != std::string::npos;
-         dot = text.find("type=\"0\"", dot + 1)) {
-      homes[level].push_back({480.0 * attribute(text, dot, "x"), 320.0 * attribute(text, dot, "y")});
+    for (std::size_t b = text.find("<button ", at); b < next && b != std::string::npos; b = text.find("<button ", b + 1)) {
+      Attributes a;
+      std::istringstream in(text.substr(b + 8, text.find("/>", b) - b - 8));
+      for (std::string pair; std::getline(in >> std::ws, pair, '"');) {
+        std::string value;
+        std::getline(in, value, '"');
+        if (!pair.empty() && pair.back() == '=') a[pair.substr(0, pair.size() - 1)] = value;
+      }
+      out[level].push_back(a);
     }
     at = next;
+  }
+  return out;
+}
+
+// level: the homes of its white dots (its type-0 buttons) in design points (480 by 320).
+std::map<int, std::vector<Point>> dotHomes() {
+  std::map<int, std::vector<Point>> homes;
+  for (const auto& [level, items] : buttons()) {
+    for (const Attributes& a : items) {
+      if (a.count("type") && a.at("type") == "0")
+        homes[level].push_back({480.0 * std::stod(a.at("x")), 320.0 * std::stod(a.at("y"))});
+    }
   }
   return homes;
 }
@@ -185,31 +199,6 @@ std::vector<std::string> mirrorLinesDiffer(const Families& f, int first, int las
     }
   }
   return faults;
-}
-
-// A level's buttons as the file holds them: each one's attributes by name.
-using Attributes = std::map<std::string, std::string>;
-
-std::map<int, std::vector<Attributes>> buttons() {
-  const std::string text = readFile(sourceDir() + "/data/xml/levels.xml");
-  std::map<int, std::vector<Attributes>> out;
-  int level = -1;
-  for (std::size_t at = text.find("<level>"); at != std::string::npos;) {
-    const std::size_t next = text.find("<level>", at + 1);
-    ++level;
-    for (std::size_t b = text.find("<button ", at); b < next && b != std::string::npos; b = text.find("<button ", b + 1)) {
-      Attributes a;
-      std::istringstream in(text.substr(b + 8, text.find("/>", b) - b - 8));
-      for (std::string pair; std::getline(in >> std::ws, pair, '"');) {
-        std::string value;
-        std::getline(in, value, '"');
-        if (!pair.empty() && pair.back() == '=') a[pair.substr(0, pair.size() - 1)] = value;
-      }
-      out[level].push_back(a);
-    }
-    at = next;
-  }
-  return out;
 }
 
 // Level or upright within 15 degrees, else slanting down or up to the right (y down).
