@@ -292,6 +292,15 @@ struct MeanOf {
   }
 };
 
+// The median of a measure over every level of a range.
+int medianOver(const std::vector<Row>& rows, const int range[2], int (*of)(const Row&)) {
+  std::vector<int> v;
+  for (const Row& r : rows) {
+    if (r.level >= range[0] && r.level <= range[1]) v.push_back(of(r));
+  }
+  return median(v);
+}
+
 MeanOf meanOver(const std::vector<Row>& rows, const int range[2], int (*of)(const Row&)) {
   MeanOf m;
   for (const Row& r : rows) {
@@ -314,11 +323,7 @@ std::vector<std::string> checkRisingMeasures(const std::vector<Row>& rows) {
     int before = -1;
     MeanOf meanBefore;
     for (const auto& range : curveRanges) {
-      std::vector<int> v;
-      for (const Row& r : rows) {
-        if (r.level >= range[0] && r.level <= range[1]) v.push_back(m.of(r));
-      }
-      const int here = median(v);
+      const int here = medianOver(rows, range, m.of);
       if (here < before) {
         faults.push_back(fallText("median", m.name, std::to_string(here), range, std::to_string(before)));
       }
@@ -582,22 +587,14 @@ void writeMeasuresTable(std::ostream& md, const std::vector<std::pair<const Devi
         "|\n|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& range : curveRanges) {
     for (const auto& d : all) {
-      std::vector<int> tones, dots, moving, moments, span, chances, skilled;
-      for (const Row& r : d.second.rows) {
-        if (r.level < range[0] || r.level > range[1]) continue;
-        tones.push_back(r.tones);
-        dots.push_back(r.dots);
-        moving.push_back(r.movingDots);
-        moments.push_back(r.measures.moments);
-        span.push_back(r.measures.offsetSpan);
-        chances.push_back(r.measures.chances);
-        skilled.push_back(r.players.skilledWins);
-      }
-      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " | " << median(tones) << " | "
-         << median(dots) << " | " << median(moving) << " | " << median(moments) << " | " << median(span) << " | "
-         << median(chances) << " | " << meanOver(d.second.rows, range, tonesOf).text() << " | "
-         << meanOver(d.second.rows, range, momentsOf).text() << " | "
-         << percent(median(skilled), skilledTries) << " % |\n";
+      const std::vector<Row>& rows = d.second.rows;
+      md << "| " << range[0] << "–" << range[1] << " | " << d.first->name << " |";
+      for (const CurveMeasure& m : curveMeasures) md << " " << medianOver(rows, range, m.of) << " |";
+      md << " " << medianOver(rows, range, [](const Row& r) { return r.measures.offsetSpan; }) << " | "
+         << medianOver(rows, range, [](const Row& r) { return r.measures.chances; }) << " | "
+         << meanOver(rows, range, tonesOf).text() << " | " << meanOver(rows, range, momentsOf).text() << " | "
+         << percent(medianOver(rows, range, [](const Row& r) { return r.players.skilledWins; }), skilledTries)
+         << " % |\n";
     }
   }
 }
