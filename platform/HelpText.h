@@ -11,7 +11,7 @@ Device and run:
                          or 'FRAME lostfocus|gotfocus|memorywarning|quit', one a line
   --screenshot FRAME:FILE.png   write that frame as PNG (may be repeated)
   --fill-shots-only      headless: only the screenshots' frames fill their pixels; the others
-                         make every drawing call but fill nothing (quicker long runs)
+                         make every drawing call but draw nothing (quicker long runs)
   --data DIR             the game's data folder
 
 Services:

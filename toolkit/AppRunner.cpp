@@ -15,6 +15,7 @@
 #include "toolkit/AppWindow.h"
 #include "toolkit/DataPath.h"
 #include "toolkit/DeviceScreen.h"
+#include "toolkit/DrawCalls.h"
 #include "toolkit/GraphicsState.h"
 #include "toolkit/Image.h"
 #include "toolkit/Screenshot.h"
@@ -252,11 +253,14 @@ void AppRunner::frame() {
 }
 
 void clearAndProject(int pixelWidth, int pixelHeight) {
-  glViewport(0, 0, pixelWidth, pixelHeight);
   const int* bg = graphicsState().background;
   glClearColor(bg[0] / 255.0f, bg[1] / 255.0f, bg[2] / 255.0f, bg[3] / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
+  projectPixels(pixelWidth, pixelHeight);
+}
 
+void projectPixels(int pixelWidth, int pixelHeight) {
+  glViewport(0, 0, pixelWidth, pixelHeight);
   const float unit = static_cast<float>(pixelsPerUnit());
   const float longSide = static_cast<float>(deviceScreen().landscapeWidth) / unit;
   const float shortSide = static_cast<float>(deviceScreen().landscapeHeight) / unit;
@@ -289,14 +293,16 @@ bool AppRunner::lostFocusAt(long tick) const {
   return false;
 }
 
+// A frame nobody reads runs all its drawing code, but it is not cleared and its draw calls shade
+// no vertices.
 void AppRunner::drawFrame(bool filled) {
-  if (!filled) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-  }
-  clearAndProject(surface_->pixelWidth(), surface_->pixelHeight());
+  if (filled)
+    clearAndProject(surface_->pixelWidth(), surface_->pixelHeight());
+  else
+    projectPixels(surface_->pixelWidth(), surface_->pixelHeight());
+  dropDrawnVertices(!filled);
   app_->draw();
-  if (!filled) glDisable(GL_SCISSOR_TEST);
+  dropDrawnVertices(false);
 }
 
 void AppRunner::takeScreenshots() {

@@ -27,8 +27,9 @@ struct RunOptions {
   long frames = -1;        // end after this many frames; -1: run until the end is asked for
   std::vector<ScriptEvent> script;
   std::vector<platform::Screenshot> screenshots;
-  // Headless: a frame that no screenshot takes makes all its drawing calls, but clipped to a single
-  // pixel, so that the renderer fills next to nothing. The pictures read are the same.
+  // Headless: a frame that no screenshot takes makes all its drawing calls, but it is not cleared
+  // and its draws are given no vertices (DrawCalls.h), so that the renderer does next to nothing.
+  // The pictures read are the same.
   bool fillShotsOnly = false;
   std::string dataDir;     // the bundle; empty: the built-in one
   std::string title;       // the window's title
@@ -126,6 +127,8 @@ class AppRunner : private SurfaceEvents {
 // The start of every frame on a surface of these device pixels: cleared to the background colour,
 // then a pixel projection with the origin at the top left of the current orientation.
 void clearAndProject(int pixelWidth, int pixelHeight);
+// The projection alone.
+void projectPixels(int pixelWidth, int pixelHeight);
 
 // True once SIGINT or SIGTERM has arrived (after installEndSignals).
 bool endSignalled();

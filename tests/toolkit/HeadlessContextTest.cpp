@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "toolkit/DrawCalls.h"
 
 TEST(HeadlessContext, GivesAnEs11ContextAndReadsTopRowFirst) {
   tk::HeadlessContext context;
@@ -45,4 +48,36 @@ TEST(HeadlessContext, LargestDeviceSizeAndRecreation) {
   std::vector<unsigned char> pixels;
   second.readPixels(pixels);
   EXPECT_EQ(pixels[2], 255);
+}
+
+// While a frame's vertices are dropped, a draw call leaves the surface as it was, and GL still
+// refuses a bad call; afterwards the same call draws.
+TEST(HeadlessContext, DroppedVerticesDrawNothingButBadCallsAreStillRefused) {
+  tk::HeadlessContext context;
+  ASSERT_TRUE(context.create(8, 8));
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const GLfloat square[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, square);
+  glColor4f(1, 0, 0, 1);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  std::vector<unsigned char> pixels;
+
+  tk::dropDrawnVertices(true);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, -1);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_INVALID_VALUE));
+  context.readPixels(pixels);
+  EXPECT_EQ(pixels[0], 0);
+  EXPECT_EQ(pixels[2], 255);
+
+  tk::dropDrawnVertices(false);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  context.readPixels(pixels);
+  EXPECT_EQ(pixels[0], 255);
+  EXPECT_EQ(pixels[2], 0);
+  glDisableClientState(GL_VERTEX_ARRAY);
 }
