@@ -126,6 +126,15 @@ void SpriteBatchRenderer::setColor(int red, int green, int blue, int alpha) {
 
 namespace {
 
+// Copies the N values of a point, a slot's texture coordinates or its colours. Written out as a loop
+// rather than std::copy: a sanitized build makes each std::copy of a few bytes a call of memmove
+// through the sanitizer's range checks, thousands of times a frame, where a loop's loads and stores
+// are checked on the spot.
+template <int N, typename T>
+inline void copyValues(const T* from, T* to) {
+  for (int k = 0; k < N; ++k) to[k] = from[k];
+}
+
 // The point at one table entry on a circle of diameter d around (x, y, z).
 inline void circlePoint(float* out, const float* entry, float x, float y, float z, float d) {
   float cx = entry[0] * d;
@@ -141,7 +150,7 @@ void SpriteBatchRenderer::writeRingSlot(int slot, const float* outer, const floa
                                         const float* prevOuter, const float* prevInner) {
   float* v = vertices.get() + static_cast<size_t>(slot) * 18;
   const float* corners[6] = {outer, prevOuter, inner, prevOuter, prevInner, inner};
-  for (int k = 0; k < 6; ++k) std::copy(corners[k], corners[k] + 3, v + 3 * k);
+  for (int k = 0; k < 6; ++k) copyValues<3>(corners[k], v + 3 * k);
 }
 
 void SpriteBatchRenderer::writeDiscSlot(int slot, int i, float x, float y, float z, float diameter) {
@@ -152,7 +161,7 @@ void SpriteBatchRenderer::writeDiscSlot(int slot, int i, float x, float y, float
   v[6] = x;
   v[7] = y;
   v[8] = z;
-  std::copy(v, v + 9, v + 9);  // the second triangle repeats the first
+  copyValues<9>(v, v + 9);  // the second triangle repeats the first
 }
 
 bool SpriteBatchRenderer::addCircle(float x, float y, float z, float diameter, int thickness, bool filled,
@@ -200,11 +209,11 @@ bool SpriteBatchRenderer::addCircle(float x, float y, float z, float diameter, i
       circlePoint(outer, circleTable[i], x, y, z, outerDiameter);
       circlePoint(inner, circleTable[i], x, y, z, innerDiameter);
       writeRingSlot(slot, outer, inner, prevOuter, prevInner);
-      std::copy(outer, outer + 3, prevOuter);
-      std::copy(inner, inner + 3, prevInner);
+      copyValues<3>(outer, prevOuter);
+      copyValues<3>(inner, prevInner);
     }
-    std::copy(slotCoords, slotCoords + 12, texCoords.get() + static_cast<size_t>(slot) * 12);
-    std::copy(slotColors, slotColors + 24, vertexColors.get() + static_cast<size_t>(slot) * 24);
+    copyValues<12>(slotCoords, texCoords.get() + static_cast<size_t>(slot) * 12);
+    copyValues<24>(slotColors, vertexColors.get() + static_cast<size_t>(slot) * 24);
     ++layerCounts[layer];
   }
   return false;

@@ -14,10 +14,6 @@
 
 namespace {
 
-// A whole game under the sanitizers takes up to about nine minutes on a busy machine (the allocator's
-// bookkeeping of the renderer's memory, frame after frame); the program's time limit is 1800 s.
-constexpr int wholeGameLimitSeconds = 1700;
-
 // The analytics stand-in logs only with a well-formed application key.
 const char* const analyticsKey = "HALVORIA_ANALYTICS_KEY=E2EWHOLEGAME00000000";
 
@@ -60,7 +56,7 @@ TEST_P(WholeGame, PlaysFromTheFirstLaunchBackToTheTitle) {
 
   const GameRun game = runGame({"--headless", "--fill-shots-only", "--device", device, "--frames", frames[0],
                                 "--script", playthrough, "--data", sourceDataDir(), "--documents", documents},
-                               {analyticsKey}, wholeGameLimitSeconds);
+                               {analyticsKey});
   ASSERT_EQ(game.exitStatus, 0) << game.err;
   EXPECT_EQ(count(game.out, "tag not found"), 0) << game.out;
 
