@@ -5,6 +5,7 @@
 #include <GLES/gl.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace tk {
@@ -96,14 +97,19 @@ void HeadlessContext::destroy() {
 
 void HeadlessContext::readPixels(std::vector<unsigned char>& rgbaTopDown) const {
   const size_t row = static_cast<size_t>(width_) * 4;
-  rgbaTopDown.assign(row * static_cast<size_t>(height_), 0);
-  if (!context_ || row == 0) return;
-  std::vector<unsigned char> bottomUp(rgbaTopDown.size());
+  if (!context_ || row == 0) {
+    rgbaTopDown.assign(row * static_cast<size_t>(height_), 0);
+    return;
+  }
+  // GL gives the bottom row first: read, then turn the rows over where they are (a caller that
+  // keeps its buffer from frame to frame then needs no new memory).
+  rgbaTopDown.resize(row * static_cast<size_t>(height_));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(&rgbaTopDown[static_cast<size_t>(y) * row],
-                &bottomUp[static_cast<size_t>(height_ - 1 - y) * row], row);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgbaTopDown.data());
+  for (int y = 0; y < height_ / 2; ++y) {
+    unsigned char* top = &rgbaTopDown[static_cast<size_t>(y) * row];
+    std::swap_ranges(top, top + row, &rgbaTopDown[static_cast<size_t>(height_ - 1 - y) * row]);
+  }
 }
 
 }  // namespace tk

@@ -11,23 +11,21 @@ void Ink::add(Session& session, int level) {
   session.startLevel(level);
   app.tones.clear();
   app.goals.clear();
-  std::vector<unsigned char> rgba;
-  session.render(rgba);
+  const std::vector<unsigned char>& rgba = session.render();
   width_ = session.width();
   height_ = session.height();
   covered_.resize(static_cast<size_t>(width_) * height_, 0);
   for (size_t i = 0; i < covered_.size(); ++i) {
     if (rgba[i * 4] > 8 || rgba[i * 4 + 1] > 8 || rgba[i * 4 + 2] > 8) covered_[i] = 1;
   }
-  distance_.clear();
 }
 
-void Ink::measure() const {
+void InkDistances::measure(const Ink& ink) {
+  width_ = ink.width_;
+  height_ = ink.height_;
   const int far = 1 << 28;
-  distance_.assign(covered_.size(), far);
-  for (size_t i = 0; i < covered_.size(); ++i) {
-    if (covered_[i]) distance_[i] = 0;
-  }
+  distance_.resize(ink.covered_.size());
+  for (size_t i = 0; i < ink.covered_.size(); ++i) distance_[i] = ink.covered_[i] ? 0 : far;
   auto at = [&](int x, int y) -> int& { return distance_[static_cast<size_t>(y) * width_ + x]; };
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
@@ -49,9 +47,8 @@ void Ink::measure() const {
   }
 }
 
-float Ink::distance(float x, float y) const {
-  if (empty()) return 1.0e9f;
-  if (distance_.empty()) measure();
+float InkDistances::distance(float x, float y) const {
+  if (width_ == 0) return 1.0e9f;
   const int ix = std::clamp(static_cast<int>(x), 0, width_ - 1);
   const int iy = std::clamp(static_cast<int>(y), 0, height_ - 1);
   return distance_[static_cast<size_t>(iy) * width_ + ix] / 3.0f;
@@ -71,7 +68,8 @@ bool onScreen(const tk::Vec3f& p, float r, const Session& s) {
 
 }  // namespace
 
-std::vector<std::string> checkLayout(Session& session, int level, const LevelAnalysis& analysis, const Ink& ink) {
+std::vector<std::string> checkLayout(Session& session, int level, const LevelAnalysis& analysis,
+                                     const InkDistances& ink) {
   std::vector<std::string> faults;
   session.startLevel(level);
   halvoria& app = session.game();

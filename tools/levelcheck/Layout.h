@@ -8,22 +8,33 @@
 #include "tools/levelcheck/Analysis.h"
 #include "tools/levelcheck/Session.h"
 
-// The pixels a level's words cover, and how far every pixel is from the nearest of them.
+// The pixels a level's words cover.
 class Ink {
  public:
   Ink() = default;
   // Draws `level` with its dots and tones taken away and adds what shows to this ink.
   void add(Session& session, int level);
   bool empty() const { return width_ == 0; }
+
+ private:
+  friend class InkDistances;
+  int width_ = 0, height_ = 0;
+  std::vector<unsigned char> covered_;
+};
+
+// How far every pixel is from the nearest ink of one level. One of these serves level after level,
+// measured again for each, so that its map (four bytes a pixel) is made once, not once a level.
+class InkDistances {
+ public:
+  void measure(const Ink& ink);
   // Distance in pixels from (x, y) to the nearest ink; large when there is none.
   float distance(float x, float y) const;
 
  private:
-  void measure() const;
   int width_ = 0, height_ = 0;
-  std::vector<unsigned char> covered_;
-  mutable std::vector<int> distance_;  // chamfer distance times 3
+  std::vector<int> distance_;  // chamfer distance times 3
 };
 
 // A line per fault of the level on the session's device class.
-std::vector<std::string> checkLayout(Session& session, int level, const LevelAnalysis& analysis, const Ink& ink);
+std::vector<std::string> checkLayout(Session& session, int level, const LevelAnalysis& analysis,
+                                     const InkDistances& ink);

@@ -128,8 +128,9 @@ void Session::tap(float x, float y) {
   app_.touchUp(touch);
 }
 
-void Session::render(std::vector<unsigned char>& rgba) {
+const std::vector<unsigned char>& Session::render() {
   tk::clearAndProject(width_, height_);
   app_.draw();
-  context_.readPixels(rgba);
+  context_.readPixels(pixels_);
+  return pixels_;
 }

@@ -42,8 +42,9 @@ class Session {
   void tap(float x, float y);
   // One frame's update (the checker never needs the drawing to advance the game).
   void update() { app_.update(); }
-  // One frame drawn as the toolkit draws it, read back as RGBA, top row first.
-  void render(std::vector<unsigned char>& rgba);
+  // One frame drawn as the toolkit draws it, read back as RGBA, top row first (the session's own
+  // buffer, written again by the next render).
+  const std::vector<unsigned char>& render();
 
  private:
   Device device_;
@@ -56,4 +57,5 @@ class Session {
   int width_ = 0;
   int height_ = 0;
   bool ok_ = false;
+  std::vector<unsigned char> pixels_;
 };

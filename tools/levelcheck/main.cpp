@@ -176,7 +176,7 @@ void judgeTutorial(Row& row, const std::vector<button>& tones) {
   row.faults.push_back("shows no second speed of tone");
 }
 
-Row analyse(Session& session, int level, int onlyTone, const Ink& ink) {
+Row analyse(Session& session, int level, int onlyTone, const InkDistances& ink) {
   LevelAnalysis a(session, level, onlyTone);
   Row row;
   row.level = level;
@@ -420,10 +420,11 @@ DeviceResult checkDevice(const Device& device, const std::string& data, const st
   }
   const std::map<int, Ink> words = screenWords(device, data, session, quick);
   const Ink none;
+  InkDistances ink;
   std::map<int, LevelPlan> plans;
   for (int level = titleLevel; level < levelCount; ++level) {
     const auto w = words.find(level);
-    const Ink& ink = w == words.end() ? none : w->second;
+    ink.measure(w == words.end() ? none : w->second);
     if (level == ratePromptLevel) {
       for (int answer : {0, 1}) {
         Row row = analyse(session, level, answer, ink);
