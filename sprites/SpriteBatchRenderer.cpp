@@ -148,9 +148,14 @@ inline void circlePoint(float* out, const float* entry, float x, float y, float 
 
 void SpriteBatchRenderer::writeRingSlot(int slot, const float* outer, const float* inner,
                                         const float* prevOuter, const float* prevInner) {
+  // Two triangles: outer, previous outer, inner; previous outer, previous inner, inner.
   float* v = vertices.get() + static_cast<size_t>(slot) * 18;
-  const float* corners[6] = {outer, prevOuter, inner, prevOuter, prevInner, inner};
-  for (int k = 0; k < 6; ++k) copyValues<3>(corners[k], v + 3 * k);
+  copyValues<3>(outer, v);
+  copyValues<3>(prevOuter, v + 3);
+  copyValues<3>(inner, v + 6);
+  copyValues<3>(prevOuter, v + 9);
+  copyValues<3>(prevInner, v + 12);
+  copyValues<3>(inner, v + 15);
 }
 
 void SpriteBatchRenderer::writeDiscSlot(int slot, int i, float x, float y, float z, float diameter) {
