@@ -21,15 +21,25 @@
 #include "toolkit/Graphics.h"
 #include "toolkit/Utils.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 const float toneVolume = 0.35f;
 const int landscape = tk::OrientationLandscapeLeft;  // 4
 
 // The ring renderer is made once, by setup, and kept until the process ends: the game never deletes
-// it (the sanitizer build's leak check knows it by this name).
+// it. The sanitizer build's leak check is told so, and then counts it and what it holds as kept, not
+// lost.
 SpriteBatchRenderer* keptRingRenderer(const DeviceAssets& a) {
-  return new SpriteBatchRenderer(a.rendererLayers, a.rendererSlots, a.rendererDefaultLayer, a.rendererTileSize);
+  auto* renderer =
+      new SpriteBatchRenderer(a.rendererLayers, a.rendererSlots, a.rendererDefaultLayer, a.rendererTileSize);
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_ignore_object(renderer);
+#endif
+  return renderer;
 }
 
 }  // namespace
