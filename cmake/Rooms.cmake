@@ -14,22 +14,25 @@ function(halvoria_room name)
   endif()
 endfunction()
 
-# halvoria_test(NAME [OPTIMIZED] [COST N] [TIMEOUT S] SOURCES ... LIBS ...): a GoogleTest program
-# registered with CTest; TIMEOUT gives its cases more seconds than the test command's default.
+# halvoria_test(NAME [OPTIMIZED] [COST N] [TIMEOUT S] [PROCESSORS N] SOURCES ... LIBS ...): a
+# GoogleTest program registered with CTest; TIMEOUT gives its cases more seconds than the test
+# command's default.
 # - Cases of a table are named by their own name, not by a dump of their bytes, so a name copied from
 #   one run selects the same case in the next (ctest -R).
-# - Sounds go to OpenAL Soft's silent null device, never to the machine's sound server, whose client
-#   leaves its own folders in /tmp; the tests that listen pick the wave writer themselves.
-# - The software renderer draws on the test's own thread: the tests run side by side, and its helper
-#   threads would only take turns with them.
+# - Every program sets the environment its cases assume before they run (tests/support/
+#   TestEnvironment.cpp): sounds to OpenAL Soft's null device, the software renderer on the test's
+#   own thread.
 # - The game's code under test is built as it ships. The tests' own code is built without
 #   optimisation (OPTIMIZED: as the game is, for a program whose own code goes over many pixels),
 #   on GoogleTest's headers precompiled once for every program: quick to build, checking the same.
 # - COST marks a program of long cases: CTest starts them first, so that a fresh build's run does
 #   not end on one of them alone.
+# - PROCESSORS says how many cores each case keeps busy (its processes run side by side): CTest
+#   then runs it beside that many fewer others, and on fewer cores than that alone, so that a long
+#   case beside it is not starved.
 function(halvoria_test name)
-  cmake_parse_arguments(T "OPTIMIZED" "COST;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  cmake_parse_arguments(T "OPTIMIZED" "COST;TIMEOUT;PROCESSORS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${halvoria_test_definitions})
   if(T_OPTIMIZED)
@@ -45,10 +48,12 @@ function(halvoria_test name)
   if(T_TIMEOUT)
     list(APPEND cost TIMEOUT ${T_TIMEOUT})
   endif()
+  if(T_PROCESSORS)
+    list(APPEND cost PROCESSORS ${T_PROCESSORS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "ALSOFT_DRIVERS=set:null;LP_NUM_THREADS=set:0" ${cost})
+    PROPERTIES ENVIRONMENT "HALVORIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${cost})
 endfunction()
 
 # The precompiled GoogleTest headers the test programs share, one for each way their code is built.
