@@ -32,7 +32,7 @@ endfunction()
 #   case beside it is not starved.
 function(halvoria_test name)
   cmake_parse_arguments(T "OPTIMIZED" "COST;TIMEOUT;PROCESSORS" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:halvoria_test_environment>)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${halvoria_test_definitions})
   if(T_OPTIMIZED)
@@ -69,6 +69,8 @@ function(halvoria_test_headers)
     target_precompile_headers(halvoria_test_headers${kind} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   endforeach()
   target_compile_options(halvoria_test_headers PRIVATE -O0)
+  # The environment every test program sets for itself, compiled once for all of them.
+  add_library(halvoria_test_environment OBJECT ${PROJECT_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a CMakeLists.txt.
