@@ -9,7 +9,6 @@ bool dropped = false;
 namespace tk {
 
 void dropDrawnVertices(bool drop) { dropped = drop; }
-bool drawnVerticesDropped() { return dropped; }
 
 }  // namespace tk
 

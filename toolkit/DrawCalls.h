@@ -12,6 +12,5 @@ namespace tk {
 // While on, draw calls reach GL with a count of 0 (a negative count still goes through, for GL to
 // refuse as it would).
 void dropDrawnVertices(bool drop);
-bool drawnVerticesDropped();
 
 }  // namespace tk

@@ -14,7 +14,6 @@ class Ink {
   Ink() = default;
   // Draws `level` with its dots and tones taken away and adds what shows to this ink.
   void add(Session& session, int level);
-  bool empty() const { return width_ == 0; }
 
  private:
   friend class InkDistances;
